@@ -1,0 +1,37 @@
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
+
+.PHONY: build play test test-sanitized format check-format clean packages test-packages
+
+build: packages build/build.ninja
+	ninja -C build -j$(JOBS)
+
+play: build
+	build/emberwake
+
+test: test-packages build/build.ninja
+	ninja -C build -j$(JOBS) all tests
+	ctest --test-dir build -j$(JOBS) --output-on-failure
+
+test-sanitized: test-packages
+	cmake -B build-asan -G Ninja -DSANITIZE=address,undefined
+	ninja -C build-asan -j$(JOBS) all tests
+	ctest --test-dir build-asan -j$(JOBS) --output-on-failure
+
+format: test-packages
+	@clang-format -i $(SOURCES)
+
+check-format: test-packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build build-*
+
+packages:
+	@scripts/install-packages
+
+test-packages:
+	@scripts/install-packages test
+
+build/build.ninja: | packages
+	cmake -B build -G Ninja

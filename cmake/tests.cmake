@@ -1,0 +1,12 @@
+enable_testing()
+include(GoogleTest)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+add_executable(tests EXCLUDE_FROM_ALL ${test_sources} cmake/empty.cpp)
+target_include_directories(tests PRIVATE tests)
+# Test bodies gain nothing from the optimiser, and compile three times faster without it.
+target_compile_options(tests PRIVATE -O0)
+target_precompile_headers(tests PRIVATE ${STANDARD_HEADERS} <filesystem> <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(tests PRIVATE platform engine game driver gmock gtest_main gtest cpp-httplib ssl)
+add_dependencies(tests assets)
+gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
