@@ -1,0 +1,113 @@
+#include "platform/device.h"
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+
+#include "platform/net/address.h"
+#include "platform/paths.h"
+#include "platform/storage/folder_lock.h"
+#include "platform/storage/pref_store.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t kFramesPerSecond = 60;
+constexpr std::chrono::seconds kLinkCheckInterval(1);
+
+Device* current = nullptr;
+
+bool NeedsLink(const Settings& settings) {
+  for (const std::string* address :
+       {&settings.gameServer, &settings.mediationServer, &settings.remoteConfig, &settings.probe}) {
+    if (!address->empty() && !IsLoopbackAddress(*address)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+struct Device::State {
+  explicit State(const DeviceOptions& options)
+      : folder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder),
+        lock(folder),
+        prefs(folder),
+        simulatedStart(options.simulatedStart) {}
+
+  std::string folder;
+  FolderLock lock;
+  PrefStore prefs;
+  std::string id;
+  bool screenSleepAllowed = true;
+
+  std::optional<DateTime> simulatedStart;
+  std::atomic<int64_t> frames = 0;
+  std::atomic<int64_t> skippedTicks = 0;
+
+  std::optional<bool> networkOverride;
+  bool reachable = true;
+  std::chrono::steady_clock::time_point nextLinkCheck;
+};
+
+Device::Device(const DeviceOptions& options) : settings(Settings::Load(options.settingsFile)) {
+  if (current) throw std::logic_error("Only one device can exist at a time");
+  state = std::make_unique<State>(options);
+  current = this;
+}
+
+Device::~Device() {
+  Commit();
+  current = nullptr;
+}
+
+bool Device::Exists() { return current != nullptr; }
+
+Device& Device::Current() {
+  if (!current) throw std::logic_error("There is no device");
+  return *current;
+}
+
+void Device::EndFrame() {
+  state->prefs.EndFrame();
+  ++state->frames;
+}
+
+void Device::Commit() { state->prefs.Commit(); }
+
+DateTime Device::Now() const {
+  if (!state->simulatedStart) return DateTime::SystemNow();
+  return *state->simulatedStart + TimeSpan(state->skippedTicks + state->frames * kTicksPerSecond / kFramesPerSecond);
+}
+
+void Device::AdvanceClock(TimeSpan span) { state->skippedTicks += span.Ticks(); }
+
+const std::string& Device::DataFolder() const { return state->folder; }
+std::string Device::DataPath(std::string_view fileName) const { return state->folder + "/" + std::string(fileName); }
+
+void Device::Vibrate() const {
+  if (onVibrate) onVibrate();
+}
+
+void Device::AllowScreenSleep(bool allowed) {
+  state->screenSleepAllowed = allowed;
+  if (onScreenSleep) onScreenSleep(allowed);
+}
+
+bool Device::ScreenSleepAllowed() const { return state->screenSleepAllowed; }
+
+bool Device::NetworkReachable() {
+  if (state->networkOverride) return *state->networkOverride;
+  if (const auto now = std::chrono::steady_clock::now(); now >= state->nextLinkCheck) {
+    state->reachable = !NeedsLink(settings) || HasNetworkLink();
+    state->nextLinkCheck = now + kLinkCheckInterval;
+  }
+  return state->reachable;
+}
+
+void Device::OverrideNetwork(std::optional<bool> reachable) { state->networkOverride = reachable; }
+
+void Device::AwaitRequests(double) {}
+
+PrefStore& Device::Preferences() { return state->prefs; }
+
+}  // namespace ember

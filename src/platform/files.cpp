@@ -1,0 +1,56 @@
+#include "platform/files.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/storage/descriptor.h"
+
+namespace ember {
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, int error = errno) {
+  throw std::system_error(error, std::generic_category(), path);
+}
+
+void WriteAll(const Descriptor& file, const std::string& path, std::string_view bytes) {
+  if (file.number < 0) Fail(path);
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.number, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) Fail(path);
+    if (written > 0) bytes.remove_prefix(written);
+  }
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::optional<std::string> Files::Read(const std::string& path, size_t limit) {
+  const Descriptor file(path, O_RDONLY);
+  if (file.number < 0 && errno == ENOENT) return std::nullopt;
+  if (file.number < 0) Fail(path);
+  std::string bytes;
+  char block[16384];
+  while (const ssize_t count = read(file.number, block, sizeof block)) {
+    if (count < 0 && errno != EINTR) Fail(path);
+    if (count > 0) bytes.append(block, count);
+    if (bytes.size() > limit) Fail(path, EFBIG);
+  }
+  return bytes;
+}
+
+void Files::Replace(const std::string& path, std::string_view bytes) {
+  std::error_code reportedByOpen;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByOpen);
+  const std::string draft = path + ".new";
+  unlink(draft.c_str());
+  const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL);
+  WriteAll(file, path, bytes);
+  if (fsync(file.number) != 0 || rename(draft.c_str(), path.c_str()) != 0) Fail(path);
+}
+
+void Files::Append(const std::string& path, std::string_view bytes) {
+  WriteAll(Descriptor(path, O_WRONLY | O_CREAT | O_APPEND), path, bytes);
+}
+
+}  // namespace ember

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace ember {
+
+using PrefValue = std::variant<int, float, std::string>;
+
+/// The current device's preferences, where all progress lives. Values are typed: one of another type reads as the
+/// fallback. Writes are readable at once, and reading a number allocates nothing. For the frame loop's thread only.
+class Prefs {
+ public:
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = {});
+  static bool HasKey(std::string_view key);
+  static std::map<std::string, PrefValue> All();
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  /// Adds without wrapping round, and returns the new value.
+  static int AddInt(std::string_view key, int amount);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  /// Has everything written up to the end of this frame reach the disk then, in one transaction.
+  static void Save();
+};
+
+}  // namespace ember

@@ -1,0 +1,96 @@
+#include "platform/settings.h"
+
+#include <fmt/core.h>
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/files.h"
+#include "platform/net/address.h"
+#include "platform/paths.h"
+
+namespace ember {
+namespace {
+
+/// Tidies a value and returns what was expected instead, or null when the value will do.
+using Check = const char* (*)(std::string& value);
+
+const char* Address(std::string& value) {
+  return value.empty() || IsAllowedAddress(value) ? nullptr : "an https address (http only for this machine)";
+}
+
+const char* BaseAddress(std::string& value) {
+  while (value.ends_with('/')) value.pop_back();
+  return Address(value);
+}
+
+const char* ExistingFile(std::string& value) {
+  return value.empty() || Files::Exists(value) ? nullptr : "the path of an existing file";
+}
+
+const char* OneCharacter(std::string& value) { return value.size() == 1 ? nullptr : "one character"; }
+
+struct Key {
+  std::string_view name;
+  std::string Settings::*text = nullptr;
+  Check check = nullptr;
+  bool Settings::*flag = nullptr;
+};
+
+constexpr Key kKeys[] = {
+    {"gameServer", &Settings::gameServer, BaseAddress},
+    {.name = "aiOpponent", .flag = &Settings::aiOpponent},
+    {"mediationServer", &Settings::mediationServer, BaseAddress},
+    {"androidKey", &Settings::androidKey},
+    {"androidSecret", &Settings::androidSecret},
+    {"remoteConfig", &Settings::remoteConfig, Address},
+    {"probe", &Settings::probe, Address},
+    {"caFile", &Settings::caFile, ExistingFile},
+    {"flurryKey", &Settings::flurryKey},
+    {"deviceId", &Settings::deviceId},
+    {"passwordSeparator", &Settings::passwordSeparator, OneCharacter},
+    {.name = "cheats", .flag = &Settings::cheats},
+};
+
+const char* Assign(Settings& settings, const Key& key, const YAML::Node& value) {
+  if (key.flag) return YAML::convert<bool>::decode(value, settings.*key.flag) ? nullptr : "true or false";
+  if (!value.IsScalar() && !value.IsNull()) return "a text";
+  settings.*key.text = value.IsNull() ? "" : value.Scalar();
+  return key.check ? key.check(settings.*key.text) : nullptr;
+}
+
+YAML::Node Parse(const std::string& file) {
+  try {
+    const auto text = Files::Read(file);
+    if (!text) throw std::runtime_error("no such file");
+    YAML::Node root = YAML::Load(*text);
+    if (!root.IsMap() && !root.IsNull()) throw std::runtime_error("expected lines of \"key: value\"");
+    return root;
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("--settings {}: {}", file, error.what()));
+  }
+}
+
+void Apply(Settings& settings, const std::string& file) {
+  for (const auto& entry : Parse(file)) {
+    const std::string& name = entry.first.Scalar();
+    const std::string place = fmt::format("{}:{}: {}", file, entry.first.Mark().line + 1, name);
+    const Key* key = std::ranges::find(kKeys, name, &Key::name);
+    if (key == std::end(kKeys)) throw std::runtime_error(place + ": unknown setting");
+    if (const char* expected = Assign(settings, *key, entry.second)) {
+      throw std::runtime_error(place + ": expected " + expected);
+    }
+  }
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::string& overrideFile) {
+  Settings settings;
+  if (const std::string own = ProgramFolder() + "/settings.yaml"; Files::Exists(own)) Apply(settings, own);
+  if (!overrideFile.empty()) Apply(settings, overrideFile);
+  return settings;
+}
+
+}  // namespace ember

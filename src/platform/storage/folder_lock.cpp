@@ -1,0 +1,26 @@
+#include "platform/storage/folder_lock.h"
+
+#include <sys/file.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/log.h"
+
+namespace ember {
+
+FolderLock::FolderLock(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error == std::errc::not_a_directory || error == std::errc::file_exists) {
+    throw std::runtime_error(fmt::format("--data {}: expected a folder", folder));
+  }
+  if (error) Log::Error("Cannot create the data folder {}: {}", folder, error.message());
+
+  descriptor.emplace(folder, O_RDONLY | O_DIRECTORY);
+  if (descriptor->number >= 0 && flock(descriptor->number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    throw std::runtime_error(fmt::format("--data {}: another Emberwake is already running on this folder", folder));
+  }
+}
+
+}  // namespace ember

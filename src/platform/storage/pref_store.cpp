@@ -1,0 +1,123 @@
+#include "platform/storage/pref_store.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace ember {
+namespace {
+
+constexpr int kRetryFrames = 60;
+
+std::string FreeAsidePath(const std::string& path) {
+  for (int number = 1;; ++number) {
+    std::string aside = fmt::format("{}.damaged-{}", path, number);
+    if (!Files::Exists(aside)) return aside;
+  }
+}
+
+}  // namespace
+
+PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), goodCopyPath(folder + "/prefs.good.db") {
+  if (Load()) {
+    KeepGoodCopy();
+    return;
+  }
+  LoadGoodCopy();
+  if (repair == Repair::SetAside) Commit();
+}
+
+bool PrefStore::Load() {
+  repair = Repair::Create;
+  if (!Files::Exists(path)) return false;
+  try {
+    values = PrefDatabase::Read(path);
+    repair = Repair::None;
+    return true;
+  } catch (const PrefDatabaseError& error) {
+    Log::Error("The save {} cannot be read ({}); going back to the last good copy", path, error.what());
+    repair = Repair::SetAside;
+    return false;
+  }
+}
+
+void PrefStore::LoadGoodCopy() {
+  if (!Files::Exists(goodCopyPath)) return;
+  try {
+    values = PrefDatabase::Read(goodCopyPath);
+  } catch (const PrefDatabaseError& error) {
+    Log::Error("The copy {} cannot be read ({}); starting afresh", goodCopyPath, error.what());
+  }
+}
+
+void PrefStore::KeepGoodCopy() const {
+  try {
+    PrefDatabase::Create(goodCopyPath, values);
+  } catch (const PrefDatabaseError& error) {
+    Log::Warning("Cannot copy the save to {}: {}", goodCopyPath, error.what());
+  }
+}
+
+const PrefValue* PrefStore::Find(std::string_view key) const {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : &found->second;
+}
+
+void PrefStore::Set(std::string_view key, PrefValue value) {
+  if (const auto found = values.find(key); found == values.end()) {
+    values.emplace(key, std::move(value));
+  } else if (found->second != value) {
+    found->second = std::move(value);
+  } else {
+    return;
+  }
+  MarkChanged(key);
+}
+
+void PrefStore::Delete(std::string_view key) {
+  const auto found = values.find(key);
+  if (found == values.end()) return;
+  MarkChanged(key);
+  values.erase(found);
+}
+
+void PrefStore::MarkChanged(std::string_view key) {
+  if (!changed.contains(key)) changed.emplace(key);
+}
+
+void PrefStore::EndFrame() {
+  if (failing ? --framesToRetry <= 0 : saveRequested) Commit();
+}
+
+void PrefStore::Commit() {
+  saveRequested = false;
+  if (changed.empty() && repair != Repair::SetAside && !failing) return;
+  try {
+    RepairFile();
+    if (!database) database.emplace(path);
+    database->Write(changed, values);
+    changed.clear();
+    if (std::exchange(failing, false)) Log::Warning("Progress is being saved again");
+  } catch (const PrefDatabaseError& error) {
+    database.reset();
+    if (error.damaged) repair = Repair::SetAside;
+    framesToRetry = kRetryFrames;
+    if (!std::exchange(failing, true))
+      Log::Error("Cannot save progress to {}: {}; will keep trying", path, error.what());
+  }
+}
+
+void PrefStore::RepairFile() {
+  if (!database && !Files::Exists(path)) repair = Repair::Create;
+  if (repair == Repair::None) return;
+  if (repair == Repair::SetAside) PrefDatabase::Move(path, FreeAsidePath(path));
+  repair = Repair::Create;
+  std::error_code reportedByCreate;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByCreate);
+  PrefDatabase::Create(path, values);
+  repair = Repair::None;
+}
+
+}  // namespace ember
