@@ -22,3 +22,7 @@ endif()
 
 add_custom_target(art DEPENDS ${pictures})
 add_dependencies(assets art)
+
+find_path(PLAY_FONT_FOLDER Play-Regular.ttf PATHS /usr/share/fonts/truetype/play REQUIRED)
+file(COPY ${PLAY_FONT_FOLDER}/Play-Regular.ttf ${PLAY_FONT_FOLDER}/Play-Bold.ttf
+  DESTINATION ${PROJECT_BINARY_DIR}/assets/fonts)

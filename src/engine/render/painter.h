@@ -11,6 +11,8 @@ namespace ember {
 
 class Font;
 
+Pixel ToPixel(Color color);
+
 /// How a shape is coloured.
 struct Paint {
   Color color;
@@ -41,8 +43,9 @@ class Painter {
   void Tiles(const Texture* texture, const Affine& toScreen, const Box& box, const Paint& paint, const Box& uv);
   /// The corners are on the screen already.
   void Triangle(const Texture* texture, Corner a, Corner b, Corner c, const Paint& paint);
-  /// One line of text, sharp at whatever size `toScreen` gives it. `pen` is the left end of its baseline.
-  void Text(Font& font, std::u32string_view line, float fontSize, const Affine& toScreen, Vec2 pen, Color color);
+  /// One line of text, sharp at whatever size `toScreen` gives it. `pen` is the left end of its baseline. With an
+  /// `outline` (in the unit of `fontSize`) it draws only a stroke that reaches so far out; draw the letters over it.
+  void Text(Font& font, std::u32string_view line, float fontSize, const Affine& toScreen, Vec2 pen, Color color, float outline = 0);
 
   /// Until the matching `PopClip`, draws only inside this box of the screen and the clips around it.
   void PushClip(const Box& box);

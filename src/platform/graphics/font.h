@@ -9,9 +9,6 @@
 
 namespace ember {
 
-/// Decodes UTF-8; each malformed sequence becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-
 /// The picture of one character at one size.
 struct Glyph {
   /// Null for a blank.
@@ -25,6 +22,8 @@ class Font {
  public:
   /// Small glyphs are drawn for this many places between two pixels, which keeps their spacing even.
   static constexpr int kPhases = 4;
+  /// Above this size in pixels a glyph has only phase 0.
+  static constexpr float kLargestPhasedSize = 48;
 
   static Font& Regular();
   static Font& Bold();
@@ -41,8 +40,9 @@ class Font {
   /// The width of one line, kerning included.
   float Width(std::u32string_view line);
 
-  /// The glyph at a font size in pixels, moved right by `phase` / `kPhases` of a pixel. Valid until `EndFrame`.
-  const Glyph& GlyphAt(char32_t character, float pixelSize, int phase);
+  /// The glyph at a font size in pixels, moved right by `phase` / `kPhases` of a pixel; with an `outline` in pixels,
+  /// the stroke round it instead. Valid until `EndFrame`.
+  const Glyph& GlyphAt(char32_t character, float pixelSize, int phase, float outline);
   /// Forgets the glyph pictures if they have grown too many.
   void EndFrame();
 

@@ -1,0 +1,123 @@
+#include "platform/graphics/texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include "platform/graphics/asset_folder.h"
+#include "platform/log.h"
+
+namespace ember {
+namespace {
+
+constexpr std::size_t kCacheBudget = std::size_t{40} << 20;
+
+std::atomic<std::uint64_t> nextLevelId = 1;
+std::atomic<std::size_t> cachedBytes = 0;
+std::uint64_t frame = 1;
+
+auto& Library() {
+  static std::map<std::string, std::unique_ptr<Texture>, std::less<>> library;
+  return library;
+}
+
+std::string PathOf(std::string_view name) { return fmt::format("{}art/{}.png", AssetFolder(), name); }
+
+/// Width and height stand at a fixed place in a PNG's first chunk.
+std::optional<std::pair<int, int>> ReadPngSize(const std::string& path) {
+  std::array<char, 24> header{};
+  if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size())) return std::nullopt;
+  const auto number = [&](int at) {
+    std::uint32_t value = 0;
+    for (int i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(header[i]);
+    return static_cast<int>(value);
+  };
+  if (std::string_view(&header[12], 4) != "IHDR" || number(16) <= 0 || number(20) <= 0) return std::nullopt;
+  return std::pair{number(16), number(20)};
+}
+
+}  // namespace
+
+TextureLevel::TextureLevel(Bitmap pixels) : bitmap(std::move(pixels)), spans(bitmap.height), id(nextLevelId++) {
+  for (int y = 0; y < bitmap.height; ++y) {
+    const Pixel* row = bitmap.Row(y);
+    Span& span = spans[y];
+    span.end = bitmap.width;
+    while (span.end > 0 && row[span.end - 1] == 0) --span.end;
+    while (span.begin < span.end && row[span.begin] == 0) ++span.begin;
+  }
+}
+
+Texture::Texture(Bitmap pixels) { Replace(std::move(pixels)); }
+
+Texture::Texture(std::string name, int width, int height) : name(std::move(name)), width(width), height(height) {}
+
+const Texture* Texture::Find(std::string_view name) {
+  if (const auto known = Library().find(name); known != Library().end()) return known->second.get();
+  const auto size = ReadPngSize(PathOf(name));
+  if (!size) return nullptr;
+  auto& entry = Library()[std::string(name)];
+  entry.reset(new Texture(std::string(name), size->first, size->second));
+  return entry.get();
+}
+
+void Texture::Replace(Bitmap pixels) {
+  width = pixels.width;
+  height = pixels.height;
+  levels = {};
+  levels[0] = std::make_unique<TextureLevel>(std::move(pixels));
+}
+
+const TextureLevel& Texture::Level(int level) const {
+  lastDrawn = frame;
+  if (levels[level]) return *levels[level];
+
+  int finer = level;
+  while (finer >= 0 && !levels[finer]) --finer;
+  Bitmap pixels = finer < 0 ? Decode() : levels[finer]->bitmap.Halved();
+  for (int reached = finer + 1; reached < level; ++reached) pixels = pixels.Halved();
+  if (!name.empty()) cachedBytes += pixels.pixels.size() * sizeof(Pixel);
+  levels[level] = std::make_unique<TextureLevel>(std::move(pixels));
+  return *levels[level];
+}
+
+Bitmap Texture::Decode() const {
+  try {
+    return Bitmap::LoadPng(PathOf(name));
+  } catch (const std::runtime_error& error) {
+    Log::Error("{}", error.what());
+    return {1, 1};
+  }
+}
+
+std::size_t Texture::Bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& level : levels) bytes += level ? level->bitmap.pixels.size() * sizeof(Pixel) : 0;
+  return bytes;
+}
+
+std::size_t Texture::CachedBytes() { return cachedBytes; }
+
+void Texture::EndFrame() {
+  ++frame;
+  if (cachedBytes > kCacheBudget) ReleaseDownTo(kCacheBudget);
+}
+
+void Texture::ReleaseUnused() { ReleaseDownTo(0); }
+
+void Texture::ReleaseDownTo(std::size_t bytes) {
+  std::vector<Texture*> unused;
+  for (const auto& [name, texture] : Library()) {
+    if (texture->lastDrawn + 1 < frame && texture->Bytes() > 0) unused.push_back(texture.get());
+  }
+  std::ranges::sort(unused, {}, &Texture::lastDrawn);
+  for (Texture* texture : unused) {
+    if (cachedBytes <= bytes) return;
+    cachedBytes -= texture->Bytes();
+    texture->levels = {};
+  }
+}
+
+}  // namespace ember
