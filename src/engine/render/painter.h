@@ -45,7 +45,8 @@ class Painter {
   void Triangle(const Texture* texture, Corner a, Corner b, Corner c, const Paint& paint);
   /// One line of text, sharp at whatever size `toScreen` gives it. `pen` is the left end of its baseline. With an
   /// `outline` (in the unit of `fontSize`) it draws only a stroke that reaches so far out; draw the letters over it.
-  void Text(Font& font, std::u32string_view line, float fontSize, const Affine& toScreen, Vec2 pen, Color color, float outline = 0);
+  void Text(Font& font, std::u32string_view line, float fontSize, const Affine& toScreen, Vec2 pen, Color color,
+            float outline = 0);
 
   /// Until the matching `PopClip`, draws only inside this box of the screen and the clips around it.
   void PushClip(const Box& box);

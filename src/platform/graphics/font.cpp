@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <glm/common.hpp>
 #include <map>
@@ -74,6 +75,25 @@ Glyph Reduce(const SDL_Surface& large, glm::ivec2 pen, int factor) {
 }
 
 }  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+  constexpr std::array<char32_t, 5> kSmallestOfLength = {0, 0, 0x80, 0x800, 0x10000};
+  std::u32string decoded;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<std::uint8_t>(text[at++]);
+    const int length = std::countl_one(lead);
+    char32_t character = lead & (0x7f >> length);
+    int read = 1;
+    for (; read < length && at < text.size() && (text[at] & 0xc0) == 0x80; ++read) {
+      character = character << 6 | (text[at++] & 0x3f);
+    }
+    const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length);
+    const bool surrogate = character >= 0xd800 && character <= 0xdfff;
+    const bool valid = whole && character >= kSmallestOfLength[length] && character <= 0x10ffff && !surrogate;
+    decoded += valid ? character : U'\ufffd';
+  }
+  return decoded;
+}
 
 struct Font::Face {
   struct GlyphKey {

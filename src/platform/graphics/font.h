@@ -9,6 +9,9 @@
 
 namespace ember {
 
+/// Decodes UTF-8; each malformed sequence becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
 /// The picture of one character at one size.
 struct Glyph {
   /// Null for a blank.
