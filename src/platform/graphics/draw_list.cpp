@@ -59,7 +59,10 @@ void DrawList::Begin(int targetWidth, int targetHeight, Pixel clearColor) {
 void DrawList::Add(const DrawShape& shape) {
   if (shape.tint == 0 || !IsOnTarget(shape)) return;
   shapes.push_back(shape);
-  if (shape.texture) shapes.back().level = LevelFor(shape);
+  if (!shape.texture) return;
+  shape.texture->MarkDrawn();
+  shapes.back().level = LevelFor(shape);
+  shapes.back().revision = shape.texture->Revision();
 }
 
 void DrawList::LoadTextures() const {

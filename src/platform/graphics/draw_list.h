@@ -34,8 +34,11 @@ struct DrawShape {
   /// Takes only the texture's outline, as if all of it were white.
   bool silhouette = false;
   PixelRect clip;
-  /// The texture level that suits the drawn size; the list sets it.
+  /// The list sets these two: the texture level that suits the drawn size, and the texture's revision.
   int level = 0;
+  std::uint64_t revision = 0;
+
+  bool operator==(const DrawShape&) const = default;
 };
 
 /// One frame's shapes, back to front, for either back end to draw.
@@ -52,6 +55,8 @@ class DrawList {
   int Height() const { return height; }
   Pixel Background() const { return background; }
   const std::vector<DrawShape>& Shapes() const { return shapes; }
+  /// Equal lists draw the same picture.
+  bool operator==(const DrawList&) const = default;
 
  private:
   int width = 0;

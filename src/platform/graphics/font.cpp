@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "platform/graphics/asset_folder.h"
+#include "platform/paths.h"
 #include "platform/graphics/sdl_surface.h"
 
 namespace ember {
@@ -25,7 +25,7 @@ constexpr std::size_t kGlyphOverhead = 256;
 using TrueTypeFont = std::unique_ptr<TTF_Font, FreedBy<TTF_CloseFont>>;
 
 TrueTypeFont Open(std::string_view file) {
-  const std::string path = fmt::format("{}fonts/{}", AssetFolder(), file);
+  const std::string path = fmt::format("{}/fonts/{}", AssetsFolder(), file);
   TrueTypeFont font(TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont(path.c_str(), kMeasuringSize) : nullptr);
   if (!font) throw std::runtime_error(fmt::format("cannot read the font {}: {}", path, SDL_GetError()));
   TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);

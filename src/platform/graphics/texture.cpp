@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/graphics/asset_folder.h"
+#include "platform/paths.h"
 #include "platform/log.h"
 
 namespace ember {
@@ -23,7 +23,7 @@ auto& Library() {
   return library;
 }
 
-std::string PathOf(std::string_view name) { return fmt::format("{}art/{}.png", AssetFolder(), name); }
+std::string PathOf(std::string_view name) { return fmt::format("{}/art/{}.png", AssetsFolder(), name); }
 
 /// Width and height stand at a fixed place in a PNG's first chunk.
 std::optional<std::pair<int, int>> ReadPngSize(const std::string& path) {
@@ -70,8 +70,9 @@ void Texture::Replace(Bitmap pixels) {
   levels[0] = std::make_unique<TextureLevel>(std::move(pixels));
 }
 
+void Texture::MarkDrawn() const { lastDrawn = frame; }
+
 const TextureLevel& Texture::Level(int level) const {
-  lastDrawn = frame;
   if (levels[level]) return *levels[level];
 
   int finer = level;

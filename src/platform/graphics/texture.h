@@ -47,6 +47,10 @@ class Texture {
   int Height() const { return height; }
   /// Empty unless it comes from a file.
   const std::string& Name() const { return name; }
+  /// Changes whenever the picture does.
+  std::uint64_t Revision() const { return name.empty() ? levels[0]->id : 0; }
+  /// Keeps the pixels from being released in this frame.
+  void MarkDrawn() const;
 
   bool HasLevel(int level) const { return levels[level] != nullptr; }
   const TextureLevel& Level(int level) const;
