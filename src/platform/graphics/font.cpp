@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "platform/paths.h"
 #include "platform/graphics/sdl_surface.h"
+#include "platform/paths.h"
 
 namespace ember {
 namespace {

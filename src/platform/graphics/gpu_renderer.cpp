@@ -85,8 +85,8 @@ SDL_Texture* GpuRenderer::Uploaded(const DrawShape& shape) {
 
   const Bitmap silhouette = shape.silhouette ? Silhouette(level.bitmap) : Bitmap();
   const Bitmap& bitmap = shape.silhouette ? silhouette : level.bitmap;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           bitmap.width, bitmap.height);
   SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
   SDL_SetTextureBlendMode(texture, PremultipliedBlend());
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -6,8 +6,8 @@
 #include <map>
 #include <optional>
 
-#include "platform/paths.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 
 namespace ember {
 namespace {
