@@ -5,7 +5,12 @@
 #include <stdexcept>
 
 #include "platform/net/address.h"
+#include "platform/net/http.h"
 #include "platform/paths.h"
+#include "platform/services/file_analytics.h"
+#include "platform/services/json_remote_values.h"
+#include "platform/services/services.h"
+#include "platform/storage/credential_store.h"
 #include "platform/storage/folder_lock.h"
 #include "platform/storage/pref_store.h"
 
@@ -47,16 +52,27 @@ struct Device::State {
   std::optional<bool> networkOverride;
   bool reachable = true;
   std::chrono::steady_clock::time_point nextLinkCheck;
+
+  std::optional<CredentialStore> credentials;
+  Services services;
+  std::optional<HttpClient> http;
 };
 
 Device::Device(const DeviceOptions& options) : settings(Settings::Load(options.settingsFile)) {
   if (current) throw std::logic_error("Only one device can exist at a time");
   state = std::make_unique<State>(options);
+  state->http.emplace(*this);
+  const std::string analyticsPath = DataPath("analytics.log");
+  state->services.firebase = std::make_unique<FileAnalytics>("firebase", analyticsPath);
+  state->services.flurry = std::make_unique<FileAnalytics>("flurry", analyticsPath);
+  state->services.remoteValues = std::make_unique<JsonRemoteValues>(*this);
   current = this;
 }
 
 Device::~Device() {
   Commit();
+  // Replies are handled on the worker thread, which must end while the rest is still here.
+  state->http.reset();
   current = nullptr;
 }
 
@@ -84,6 +100,12 @@ void Device::AdvanceClock(TimeSpan span) { state->skippedTicks += span.Ticks(); 
 const std::string& Device::DataFolder() const { return state->folder; }
 std::string Device::DataPath(std::string_view fileName) const { return state->folder + "/" + std::string(fileName); }
 
+const std::string& Device::Id() {
+  if (!settings.deviceId.empty()) return settings.deviceId;
+  if (state->id.empty()) state->id = MachineIdentifier(DataPath("device_id"));
+  return state->id;
+}
+
 void Device::Vibrate() const {
   if (onVibrate) onVibrate();
 }
@@ -106,8 +128,15 @@ bool Device::NetworkReachable() {
 
 void Device::OverrideNetwork(std::optional<bool> reachable) { state->networkOverride = reachable; }
 
-void Device::AwaitRequests(double) {}
+void Device::AwaitRequests(double seconds) { Http().Await(seconds); }
 
 PrefStore& Device::Preferences() { return state->prefs; }
+HttpClient& Device::Http() { return *state->http; }
+Services& Device::GetServices() { return state->services; }
+
+CredentialStore& Device::Credentials() {
+  if (!state->credentials) state->credentials.emplace(DataPath("credentials.dat"), Id());
+  return *state->credentials;
+}
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/date_time.h"
+#include "platform/identity.h"
 #include "platform/settings.h"
 
 namespace ember {
@@ -78,8 +79,5 @@ class Device {
   struct State;
   std::unique_ptr<State> state;
 };
-
-/// A random version-4 UUID in its 36-character lower-case form. It takes no draw from the game's seeded generator.
-std::string NewGuid();
 
 }  // namespace ember

@@ -1,0 +1,101 @@
+#include "platform/device.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/services/file_analytics.h"
+#include "platform/services/services.h"
+#include "platform/storage/credential_store.h"
+#include "platform/storage/folder_lock.h"
+#include "support/temp_folder.h"
+
+namespace ember {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+auto Refuses(const std::string& text) {
+  return testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr(text), Not(HasSubstr("\n"))));
+}
+
+TEST(DeviceTest, SettingsOverrideSingleKeysAndBadOnesAreNamed) {
+  TempFolder folder;
+  const std::string file = folder / "settings.yaml";
+  Files::Replace(file, "gameServer: https://game.example/\ncheats: true\nprobe:\n");
+  const Settings settings = Settings::Load(file);
+  EXPECT_EQ(settings.gameServer, "https://game.example");
+  EXPECT_TRUE(settings.cheats && settings.aiOpponent);
+  EXPECT_EQ(settings.probe, "");
+
+  for (const std::string line : {"gameserver: x", "cheats: 7", "deviceId: [a]", "passwordSeparator: ab",
+                                 "caFile: /no/such/file", "gameServer: http://game.example",
+                                 "probe: http://127.0.0.1@game.example", "remoteConfig: file:///etc/passwd"}) {
+    Files::Replace(file, line);
+    EXPECT_THAT([&] { Settings::Load(file); }, Refuses(":1: " + line.substr(0, line.find(':')))) << line;
+  }
+  Files::Replace(file, "{{{");
+  EXPECT_THAT([&] { Settings::Load(file); }, Refuses("--settings"));
+  EXPECT_THAT([&] { Settings::Load(folder / "missing"); }, Refuses("--settings"));
+}
+
+TEST(DeviceTest, ADataFolderServesOneInstance) {
+  TempFolder folder;
+  {
+    const FolderLock otherInstance(folder.Path());
+    EXPECT_THAT([&] { Device({folder.Path()}); }, Refuses("already running"));
+  }
+  EXPECT_NO_THROW(Device({folder.Path()}));
+  Files::Replace(folder / "file", "");
+  EXPECT_THAT([&] { Device({folder / "file"}); }, Refuses("--data"));
+}
+
+TEST(DeviceTest, ASimulatedClockFollowsTheFramesWithoutDrift) {
+  TempFolder folder;
+  Device device({folder.Path(), "", DateTime(2025, 3, 3, 23, 59)});
+  for (int frame = 0; frame < 3600; ++frame) device.EndFrame();
+  EXPECT_EQ(DateTime::Now(), DateTime(2025, 3, 4));
+}
+
+TEST(DeviceTest, CredentialsArePrivateToTheOwnerAndTheDevice) {
+  TempFolder folder;
+  const std::string file = folder / "credentials.dat";
+  const std::string secret = "hunter2 \"quoted\"";
+  ASSERT_TRUE(CredentialStore(file, "mine").Set("password", secret));
+  EXPECT_EQ(CredentialStore(file, "mine").Get("password"), secret);
+  EXPECT_FALSE(CredentialStore(file, "theirs").Get("password"));
+
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+  std::string bytes = *Files::Read(file);
+  EXPECT_THAT(bytes, Not(HasSubstr("hunter2")));
+  bytes[25] ^= 1;
+  for (const std::string& damaged : {bytes, bytes.substr(0, 5)}) {
+    Files::Replace(file, damaged);
+    EXPECT_FALSE(CredentialStore(file, "mine").Get("password"));
+  }
+}
+
+TEST(DeviceTest, IdentifiersHaveTheirForm) {
+  EXPECT_THAT(NewGuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+  EXPECT_NE(NewGuid(), NewGuid());
+  TempFolder folder;
+  const std::string id = Device({folder.Path()}).Id();
+  EXPECT_EQ(Device({folder.Path()}).Id(), id);
+  EXPECT_EQ(Base64(Sha256("abc")), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
+}
+
+TEST(DeviceTest, TheAnalyticsFileStaysBoundedAndKeepsTheNewest) {
+  TempFolder folder;
+  Device device({folder.Path()});
+  for (int event = 0; event < 100; ++event) {
+    device.GetServices().firebase->LogEvent("e" + std::to_string(event), {{"text", std::string(9000, 'x') + "\xff"}});
+  }
+  const std::string log = *Files::Read(folder / "analytics.log");
+  EXPECT_LE(log.size(), FileAnalytics::kMaxFileBytes);
+  EXPECT_THAT(log, HasSubstr("\"e99\""));
+}
+
+}  // namespace
+}  // namespace ember
