@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/body.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/world_touch.h"
+#include "engine/scene/system.h"
+
+namespace ember {
+
+/// Moves bodies, reports contacts and hands the finger to colliders. Game code uses `Physics` instead.
+class PhysicsWorld : public System {
+ public:
+  /// After the controls, which have first claim on a press.
+  int Order() const override { return 100; }
+  void BeginFrame() override { touch_.Update(); }
+  void AfterPhysicsStep() override;
+
+  /// Moves the body by its velocity in every step, until it stops or is switched off.
+  void AddMover(Body& body);
+
+  ColliderList colliders;
+
+ private:
+  struct Mover {
+    Ref<Body> body;
+    int64_t ticket;
+  };
+
+  void MoveBodies();
+
+  std::vector<Mover> movers_;
+  int64_t lastTicket_ = 0;
+  OverlapFinder finder_;
+  Contacts contacts_;
+  WorldTouch touch_;
+};
+
+}  // namespace ember
