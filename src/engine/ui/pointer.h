@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vector.h"
+
+namespace ember {
+
+struct PlacedWidget;
+
+/// True from a press that a control or cover took until the next press, so the world must ignore this touch.
+bool UiHasFinger();
+/// Would a press at this screen point be taken by a control or cover?
+bool UiCovers(Vec2 screenPoint);
+
+/// The topmost control that takes a tap at a point of the canvas, or null.
+const PlacedWidget* ControlAt(const std::vector<PlacedWidget>& widgets, Vec2 canvasPoint);
+
+/// Starts handing the finger to controls, at the beginning of each frame. Canvases call it.
+void ListenToFinger();
+
+}  // namespace ember
