@@ -89,6 +89,7 @@ class Component : public Entity {
   friend class HookLists;
   friend class Lifecycle;
   friend class Object;
+  friend class Pool;
   friend class Routines;
 
   struct PendingCall {

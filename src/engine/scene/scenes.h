@@ -39,7 +39,7 @@ class Scenes {
  public:
   /// Takes effect when this frame ends. A scene that cannot be built is a fault, and the old one stays.
   static void Load(std::string_view name);
-  /// Reads the scene when this frame ends and activates it a frame later, or, if held, after `Activate`.
+  /// Takes effect a frame later than `Load`, so that a loading screen is drawn first; if held, after `Activate`.
   static SceneLoad LoadAsync(std::string_view name, bool hold = false);
 
   /// The active scene's name as the content spells it; empty before the first load.

@@ -12,6 +12,8 @@ struct Time {
   static constexpr int kFramesPerSecond = 60;
   static constexpr float kFrameSeconds = 1.0F / kFramesPerSecond;
 
+  /// Compares a clock with a due time, forgiving the rounding that would cost a frame.
+  static bool HasReached(double clock, double due) { return clock >= due - 1e-5; }
   /// The length of this frame or step as a share of a whole one.
   static float StepShare() { return delta / kFrameSeconds; }
 
