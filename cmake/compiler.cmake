@@ -37,7 +37,7 @@ target_link_libraries(common INTERFACE fmt)
 
 # The standard headers that nearly every file needs are compiled once.
 set(STANDARD_HEADERS <algorithm> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <optional> <span>
-    <string> <string_view> <unordered_map> <vector> <fmt/core.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/geometric.hpp>)
+    <string> <string_view> <unordered_map> <utility> <vector> <fmt/core.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/geometric.hpp>)
 add_library(precompiled OBJECT cmake/empty.cpp)
 target_link_libraries(precompiled PRIVATE common)
 target_precompile_headers(precompiled PRIVATE ${STANDARD_HEADERS})

@@ -104,7 +104,8 @@ void Bindings::Binding::Read(const Node& node, const Reader& reader) {
   findsTarget = type && typeStart == 0;
   if (!findsTarget) {
     const Node path(node.Where(), std::string(typeStart == 0 ? "." : head.substr(0, typeStart - 1)));
-    target = type ? static_cast<Entity*>(&reader.ResolveComponent(path, type->matches, *type->id)) : &reader.Resolve(path);
+    target =
+        type ? static_cast<Entity*>(&reader.ResolveComponent(path, type->matches, *type->id)) : &reader.Resolve(path);
   }
 
   if (!hasArgument) return;

@@ -79,7 +79,8 @@ void Builder::ReadSettings() {
       component->Type().describe().Read(dynamic_cast<void*>(component), node, reader, "enabled");
       if (const Node* enabled = node.Find("enabled")) component->SetEnabled(enabled->Bool());
     }
-    for (const auto& [component, node] : settings_) component->Type().describe().Check(dynamic_cast<void*>(component), node);
+    for (const auto& [component, node] : settings_)
+      component->Type().describe().Check(dynamic_cast<void*>(component), node);
   } catch (...) {
     DestroyImmediate(top_);
     throw;

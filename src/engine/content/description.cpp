@@ -51,7 +51,8 @@ void Description::Read(void* self, const Node& node, const Reader& reader, std::
     if (field->range.min != Range{}.min || field->range.max != Range{}.max) CheckRange(*field, value);
   }
   for (const FieldInfo& field : fields) {
-    if (field.required && IsBlank(node.Find(field.name))) node.Fail(fmt::format("expected a value for \"{}\"", field.name));
+    if (field.required && IsBlank(node.Find(field.name)))
+      node.Fail(fmt::format("expected a value for \"{}\"", field.name));
   }
 }
 

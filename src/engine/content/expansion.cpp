@@ -134,7 +134,8 @@ Entries ExpandObject(const Node& object, const Parameters& scope, const Paramete
   }
   for (const auto& [key, value] : object.Entries()) {
     if (key == "base" || key == "with" || key == "repeat" || key == "abstract") continue;
-    MergeEntry(entries, FillText(key, scope), key == "children" ? ExpandChildren(value, scope) : ExpandValue(value, scope));
+    MergeEntry(entries, FillText(key, scope),
+               key == "children" ? ExpandChildren(value, scope) : ExpandValue(value, scope));
   }
   return entries;
 }

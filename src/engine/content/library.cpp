@@ -58,9 +58,11 @@ std::vector<std::string> Library::List(std::string_view folder, bool withSubfold
   const std::string prefix = folder.empty() ? "" : std::string(folder) + "/";
   std::set<std::string> names(added_.begin(), added_.end());
   std::error_code missingFolder;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(contentFolder_ + "/" + prefix, missingFolder)) {
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(contentFolder_ + "/" + prefix, missingFolder)) {
     std::filesystem::path path = entry.path();
-    if (path.extension() == kExtension) names.insert(path.replace_extension().string().substr(contentFolder_.size() + 1));
+    if (path.extension() == kExtension)
+      names.insert(path.replace_extension().string().substr(contentFolder_.size() + 1));
   }
   std::erase_if(names, [&](const std::string& name) {
     return !name.starts_with(prefix) || (!withSubfolders && name.find('/', prefix.size()) != std::string::npos);

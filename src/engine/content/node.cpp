@@ -37,7 +37,8 @@ Node::Node() {
   data_ = nothing.data_;
 }
 Node::Node(Origin origin, std::nullptr_t) : data_(std::make_shared<Data>(Data{Kind::Null, origin})) {}
-Node::Node(Origin origin, std::string text) : data_(std::make_shared<Data>(Data{Kind::Scalar, origin, std::move(text)})) {}
+Node::Node(Origin origin, std::string text)
+    : data_(std::make_shared<Data>(Data{Kind::Scalar, origin, std::move(text)})) {}
 Node::Node(Origin origin, std::vector<Node> items)
     : data_(std::make_shared<Data>(Data{Kind::List, origin, {}, std::move(items)})) {}
 Node::Node(Origin origin, std::vector<Entry> entries)

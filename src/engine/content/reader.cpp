@@ -72,7 +72,8 @@ std::vector<Node> Reader::Spread(const Node& reference) const {
   const Object& parent = Resolve(Node(reference.Where(), before.empty() ? "." : before));
   std::vector<Node> all;
   for (int i = 0; i < parent.ChildCount(); ++i) {
-    for (const Node& one : Spread(Node(reference.Where(), fmt::format("{}#{}{}", before, i, after)))) all.push_back(one);
+    for (const Node& one : Spread(Node(reference.Where(), fmt::format("{}#{}{}", before, i, after))))
+      all.push_back(one);
   }
   return all;
 }

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/system.h"

@@ -53,7 +53,8 @@ Object* Object::FindChild(std::string_view path) const {
   const size_t slash = path.find('/');
   for (Object* child : children_) {
     if (child->Name() != path.substr(0, slash)) continue;
-    if (Object* found = slash == std::string_view::npos ? child : child->FindChild(path.substr(slash + 1))) return found;
+    if (Object* found = slash == std::string_view::npos ? child : child->FindChild(path.substr(slash + 1)))
+      return found;
   }
   return nullptr;
 }
@@ -119,7 +120,9 @@ Component& Object::Add(const std::type_info& id) {
   return component;
 }
 
-void Object::ThrowMissing(const std::type_info& id) const { throw std::logic_error(Path() + " has no " + TypeName(id)); }
+void Object::ThrowMissing(const std::type_info& id) const {
+  throw std::logic_error(Path() + " has no " + TypeName(id));
+}
 
 void Object::SendMessage(std::string_view action, const Argument& argument) {
   // By index, because an action may add or remove components.

@@ -29,7 +29,8 @@ SceneLoad SceneLoader::Request(std::string_view name, bool atOnce, bool hold) {
 
 Object* SceneLoader::TakeDue() {
   // A held load that nobody can release any more is abandoned.
-  std::erase_if(loads_, [](const auto& load) { return load->progress == kDone || (load->held && load.use_count() == 1); });
+  std::erase_if(loads_,
+                [](const auto& load) { return load->progress == kDone || (load->held && load.use_count() == 1); });
 
   const auto due = std::find_if(loads_.rbegin(), loads_.rend(),
                                 [](const auto& load) { return load->progress == kReady && !load->held; });
