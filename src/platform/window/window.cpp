@@ -47,7 +47,8 @@ std::optional<WindowEvent> KeyEvent(const SDL_KeyboardEvent& key) {
   const SDL_Keycode code = key.keysym.sym;
   if (key.repeat && code != SDLK_BACKSPACE) return std::nullopt;
   if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return WindowEvent{.kind = Kind::Key, .text = "back"};
-  std::string name = SDL_GetKeyName(code == SDLK_KP_ENTER ? SDL_Keycode{SDLK_RETURN} : code);
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) return WindowEvent{.kind = Kind::Key, .text = "enter"};
+  std::string name = SDL_GetKeyName(code);
   for (char& letter : name) letter = static_cast<char>(SDL_tolower(letter));
   return WindowEvent{.kind = Kind::Key, .text = name};
 }

@@ -15,7 +15,7 @@ struct WindowEvent {
   Kind kind;
   /// Where the finger is, as fractions of the play area from its bottom left.
   glm::vec2 at{};
-  /// What was typed, or the key's name in lower case: "back" for Escape, "backspace", "return", "space", "a".
+  /// What was typed, or the key's name in lower case: "back" for Escape, "backspace", "enter", "space", "a".
   std::string text;
 };
 
