@@ -196,11 +196,11 @@ void Particles::DrawOne(const Birth& birth, Painter& painter, const Affine& worl
       pictures.empty() ? picture : pictures[static_cast<size_t>(dice.Next() * static_cast<float>(pictures.size()))];
   const Vec2 shape = shown ? shown.Size() / std::max(shown.Size().x, shown.Size().y) : Vec2{1};
   Vec2 extent = shape * dice.Within(size) * Along<float>(sizeOverLife, share, 1);
-  extent.x += glm::length(velocity) * stretch;
+  extent.y += glm::length(velocity) * stretch;
 
   float turn = dice.Within(angle);
   turn += dice.Within(spin) * age;
-  if (align || stretch > 0) turn += AngleOf(velocity == Vec2{} ? heading : velocity);
+  if (align || stretch > 0) turn += AngleOf(velocity == Vec2{} ? heading : velocity) - 90;
   const Vec2 right = Direction(turn);
   painter.Quad(shown.Get(), worldToScreen * pose * Affine{right, {-right.y, right.x}, position},
                Box::Around({}, extent), {color * Along<Color>(colorOverLife, share, {}), additive});
