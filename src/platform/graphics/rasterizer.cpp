@@ -15,12 +15,14 @@ constexpr Pixel kWhite = 0xffffffff;
 /// Room behind a row, so that its last pixels can be handled as a whole group.
 constexpr int kSlack = 2 * kLanes;
 
-/// The first pixel whose centre is at or after a coordinate. Rounding errors are dropped first, so that two shapes
-/// with a common edge neither overlap nor leave a gap.
-int FirstPixel(float coordinate) {
-  const auto fixed = static_cast<int>(std::floor(coordinate * 256 + 0.5F));
-  return (fixed + 127) >> 8;
-}
+/// In 256ths of a pixel. Dropping the rounding errors makes two shapes with a common edge neither overlap nor leave
+/// a gap.
+int Subpixels(float coordinate) { return static_cast<int>(coordinate * 256 + std::copysign(0.5F, coordinate)); }
+
+glm::vec2 Snapped(glm::vec2 point) { return glm::vec2(Subpixels(point.x), Subpixels(point.y)) / 256.0F; }
+
+/// The first pixel whose centre is at or after a coordinate.
+int FirstPixel(float coordinate) { return (Subpixels(coordinate) + 127) >> 8; }
 
 /// The pixels that a shape's bounding box covers inside its clip.
 PixelRect Cover(const DrawShape& shape, const Bitmap& target) {
@@ -45,8 +47,8 @@ void ForEachRow(const DrawShape& shape, const Bitmap& target, Row row) {
   };
   std::array<Edge, 4> edges{};
   for (int i = 0; i < shape.cornerCount; ++i) {
-    glm::vec2 top = shape.corners[i];
-    glm::vec2 bottom = shape.corners[(i + 1) % shape.cornerCount];
+    glm::vec2 top = Snapped(shape.corners[i]);
+    glm::vec2 bottom = Snapped(shape.corners[(i + 1) % shape.cornerCount]);
     if (top.y > bottom.y) std::swap(top, bottom);
     if (top.y < bottom.y) edges[i] = {top, bottom.y, (bottom.x - top.x) / (bottom.y - top.y)};
   }

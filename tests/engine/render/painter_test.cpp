@@ -150,9 +150,9 @@ TEST(Utf8, DecodesAndReplacesWhatIsMalformed) {
 TEST_F(PainterTest, AScreenshotSurvivesTheFile) {
   Begin(0).Quad(&quarters, Turned(20, {32, 32}), Box::Around({}, {40, 40}), {{1, 1, 1, 0.6F}});
   const TempFolder folder;
-  Result().SavePng(folder.Path("shot.png"));
-  EXPECT_LE(LargestDifference(Bitmap::LoadPng(folder.Path("shot.png")), Result()), 1);
-  EXPECT_THROW(Result().SavePng(folder.Path("missing/shot.png")), std::runtime_error);
+  Result().SavePng(folder / "shot.png");
+  EXPECT_LE(LargestDifference(Bitmap::LoadPng(folder / "shot.png"), Result()), 1);
+  EXPECT_THROW(Result().SavePng(folder / "missing/shot.png"), std::runtime_error);
 }
 
 }  // namespace
