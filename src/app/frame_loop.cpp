@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "engine/input/input.h"
 #include "engine/render/frame.h"
+#include "engine/render/picture.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/window.h"
@@ -37,6 +38,7 @@ void Deliver(const WindowEvent& event, Game& game) {
 void RunInWindow(Game& game, Window& window) {
   Device::Current().onVibrate = [&window] { window.Vibrate(); };
   Device::Current().onScreenSleep = [&window](bool allowed) { window.AllowScreenSleep(allowed); };
+  window.SetIcon(*Picture::Named("menu/app_icon").Get());
   MeasureScreen(window);
   game.Launch();
 

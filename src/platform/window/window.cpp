@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/graphics/sdl_surface.h"
+#include "platform/graphics/texture.h"
 #include "platform/window/display.h"
 #include "platform/window/play_area.h"
 
@@ -124,6 +125,11 @@ bool Window::Showing() const {
 
 void Window::Present(const DrawList& list) {
   state->display->Present(list, PlayArea(state->display->PixelSize()).origin);
+}
+
+void Window::SetIcon(const Texture& icon) {
+  Bitmap pixels = icon.Level(1).bitmap;
+  SDL_SetWindowIcon(state->display->Handle(), SurfaceOver(pixels).get());
 }
 
 void Window::Vibrate() {

@@ -8,6 +8,7 @@
 namespace ember {
 
 class DrawList;
+class Texture;
 
 struct WindowEvent {
   enum class Kind { Press, Move, Release, Key, Text, FocusGained, FocusLost, Close };
@@ -34,6 +35,7 @@ class Window {
   bool Showing() const;
   void Present(const DrawList& list);
 
+  void SetIcon(const Texture& icon);
   /// Does nothing on a machine with nothing to shake.
   void Vibrate();
   void AllowScreenSleep(bool allowed);
