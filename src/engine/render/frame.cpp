@@ -37,7 +37,8 @@ class WorldPass : public System {
     ForEachLive<Line>(collect);
     ForEachLive<Trail>(collect);
     ForEachLive<Particles>(collect);
-    std::ranges::sort(queue, {}, [](const Entry& entry) { return std::tuple(entry.order, entry.nearness, entry.serial); });
+    std::ranges::sort(queue, {},
+                      [](const Entry& entry) { return std::tuple(entry.order, entry.nearness, entry.serial); });
 
     const Affine worldToScreen = camera.WorldToScreenMap();
     for (const Entry& entry : queue) entry.renderer->Draw(painter, worldToScreen);

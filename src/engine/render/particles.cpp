@@ -168,7 +168,8 @@ Box Particles::Bounds() const {
   const float margin = reach * std::max(scale.x, scale.y) + glm::length(gravity) * life.max * life.max / 2;
   Box box = Box::Around(object().Position(), {});
   if (worldSpace) {
-    for (const Birth& birth : births) box = {glm::min(box.min, birth.pose.origin), glm::max(box.max, birth.pose.origin)};
+    for (const Birth& birth : births)
+      box = {glm::min(box.min, birth.pose.origin), glm::max(box.max, birth.pose.origin)};
   }
   return {box.min - margin, box.max + margin};
 }

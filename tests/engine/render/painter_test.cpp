@@ -22,7 +22,8 @@ Affine Turned(float degrees, Vec2 origin) { return {Direction(degrees), Directio
 Bitmap Quarters(int side) {
   Bitmap bitmap(side, side);
   for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) bitmap.Row(y)[x] = std::array{kRed, kGreen, kBlue, 0U}[y * 2 / side * 2 + x * 2 / side];
+    for (int x = 0; x < side; ++x)
+      bitmap.Row(y)[x] = std::array{kRed, kGreen, kBlue, 0U}[y * 2 / side * 2 + x * 2 / side];
   }
   return bitmap;
 }
@@ -70,7 +71,8 @@ TEST_F(PainterTest, TheUprightShortcutDrawsWhatTheGeneralPathDraws) {
     noise.pixels[i] = margin ? 0 : kBlack | static_cast<Pixel>(i * 2654435761U);
   }
   const Texture texture(noise);
-  for (const Box box : {Box{{3, 4}, {26, 21}}, Box{{-20.3F, 5.2F}, {70.1F, 50.8F}}, Box{{60.2F, 9.1F}, {1.7F, 40.3F}}}) {
+  for (const Box box :
+       {Box{{3, 4}, {26, 21}}, Box{{-20.3F, 5.2F}, {70.1F, 50.8F}}, Box{{60.2F, 9.1F}, {1.7F, 40.3F}}}) {
     Begin().Quad(&texture, {}, box, {});
     const Bitmap upright = Result();
     Begin().Quad(&texture, Turned(0.001F, {}), box, {});

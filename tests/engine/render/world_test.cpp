@@ -140,7 +140,8 @@ TEST_F(WorldDrawing, ParticlesFlyInTheirSpaceAndDrawNothingFromTheGamesGenerator
   Random::Seed(7);
   const float firstDraw = Random::Value();
   Random::Seed(7);
-  Particles& particles = Make("Particles: {burst: 1, life: 5, speed: 2, direction: 0, spread: 0, size: 1}").Get<Particles>();
+  Particles& particles =
+      Make("Particles: {burst: 1, life: 5, speed: 2, direction: 0, spread: 0, size: 1}").Get<Particles>();
   Step(60);
   particles.object().Move({0, 3});
   EXPECT_EQ(InkOf(CaptureFrame()), (PixelRect{65, 45, 75, 55}));
