@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ember {
+
+/// The options panel's switches for music and for sound effects.
+class SoundSettings : public Component {
+ public:
+  static inline Ref<SoundSettings> instance;
+
+  static void Describe(Schema<SoundSettings>& schema);
+  void OnCreate() override { instance = this; }
+  void OnEnable() override;
+
+  static bool MusicEnabled();
+  static void SetMusicEnabled(bool enabled);
+  static bool SoundEnabled();
+  static void SetSoundEnabled(bool enabled);
+
+  void ButtonMusicClicked();
+  /// Despite its name, the switch for sound effects.
+  void ButtonBackgroundMusicClicked();
+  void Disable();
+};
+
+}  // namespace ember
