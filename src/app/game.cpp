@@ -1,11 +1,13 @@
 #include "app/game.h"
 
+#include "engine/audio/mixer.h"
 #include "platform/paths.h"
 
 namespace ember {
 
-Game::Game(const Options& options)
-    : device_(options.device), engine_({ContentFolder(), AssetsFolder(), options.seed}) {}
+Game::Game(const Options& options) : device_(options.device), engine_({ContentFolder(), AssetsFolder(), options.seed}) {
+  if (options.sound) speaker_.emplace(Speaker::Output::Card);
+}
 
 void Game::Step() {
   engine_.Step();
@@ -14,6 +16,7 @@ void Game::Step() {
 
 void Game::SetFocus(bool focused) {
   engine_.SetFocus(focused);
+  Use<Mixer>().SetSuspended(!focused);
   if (!focused) device_.Commit();
 }
 

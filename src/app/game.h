@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/engine.h"
+#include "platform/audio/speaker.h"
 #include "platform/device.h"
 
 namespace ember {
@@ -15,6 +17,8 @@ class Game {
   struct Options {
     DeviceOptions device;
     uint64_t seed = 0;
+    /// Whether to open the sound card.
+    bool sound = false;
   };
 
   explicit Game(const Options& options);
@@ -27,6 +31,7 @@ class Game {
  private:
   // In this order, so that what components save as they end still reaches the disk.
   Device device_;
+  std::optional<Speaker> speaker_;
   Engine engine_;
 };
 

@@ -10,9 +10,9 @@ void SfxPlayer::Describe(Schema<SfxPlayer>& schema) {
   schema.Field("hierarchyName", &SfxPlayer::hierarchyName)
       .Field("sourceCount", &SfxPlayer::sourceCount, Positive)
       .Field("playMode", &SfxPlayer::playMode)
-      .Field("volume", &SfxPlayer::volume, {0, 1})
+      .Field("volume", &SfxPlayer::volume, Between(0, 1))
       .Field("pitch", &SfxPlayer::pitch, Positive)
-      .Field("delay", &SfxPlayer::delay)
+      .Field("delay", &SfxPlayer::delay, NonNegative)
       .Field("clips", &SfxPlayer::clips);
 }
 

@@ -44,7 +44,8 @@ void soundEvent::playSoundFx() {
 }
 
 std::string soundEvent::CheckIndex() const {
-  return playSoundCount >= 0 && playSoundCount < std::ssize(soundFx) ? "" : "playSoundCount must be an index of soundFx";
+  return playSoundCount >= 0 && playSoundCount < std::ssize(soundFx) ? ""
+                                                                     : "playSoundCount must be an index of soundFx";
 }
 
 }  // namespace ember

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(AudioSource);
 
 void AudioSource::Describe(Schema<AudioSource>& schema) {
   schema.Field("clip", &AudioSource::clip)
-      .Field("volume", &AudioSource::volume, {0, 1})
+      .Field("volume", &AudioSource::volume, Between(0, 1))
       .Field("pitch", &AudioSource::pitch, Positive)
       .Field("loop", &AudioSource::loop)
       .Field("playOnEnable", &AudioSource::playOnEnable)

@@ -24,7 +24,7 @@ constexpr float kMasterGain = 1.4f;
 
 Speaker* current = nullptr;
 
-/// Everything is played as stereo, straight to the two speakers, so that effects and music keep their balance.
+/// Everything is played as stereo: OpenAL would place a mono clip in space, and so make it quieter than the music.
 std::vector<int16_t> Stereo(Wav wav) {
   if (wav.channels == 2) return std::move(wav.samples);
   std::vector<int16_t> samples(wav.frames * 2);
@@ -55,8 +55,8 @@ struct Channel {
 
 struct Speaker::State {
   void Open(Output output) {
-    std::vector<ALCint> attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,           ALC_HRTF_SOFT,
-                                      ALC_FALSE,               ALC_STEREO_SOURCES, kChannelCount};
+    std::vector<ALCint> attributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,     ALC_HRTF_SOFT, ALC_FALSE,
+                                      ALC_STEREO_SOURCES,      kChannelCount};
     if (output == Output::Loopback) {
       attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                            ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
@@ -69,7 +69,6 @@ struct Speaker::State {
     alListenerf(AL_GAIN, kMasterGain);
     for (Channel& channel : channels) {
       alGenSources(1, &channel.source);
-      alSourcei(channel.source, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
       alSourcef(channel.source, AL_MAX_GAIN, kMasterGain);
     }
     open = true;
@@ -135,11 +134,13 @@ Speaker::~Speaker() {
 Speaker* Speaker::Ready() { return current && current->state->open ? current : nullptr; }
 
 Speaker::Voice Speaker::Start(const std::string& file, double fromSeconds, const Controls& controls) {
-  const auto channel = std::ranges::find_if(state->channels, &Channel::IsFree);
+  auto channel = std::ranges::find_if(state->channels, &Channel::IsFree);
+  if (channel == state->channels.end()) channel = std::ranges::find(state->channels, Voice{}, &Channel::voice);
   if (channel == state->channels.end()) return 0;
   const ALuint buffer = state->Buffer(file);
   if (buffer == 0) return 0;
 
+  alSourceRewind(channel->source);
   alSourcei(channel->source, AL_BUFFER, buffer);
   alSourcef(channel->source, AL_SEC_OFFSET, fromSeconds);
   channel->Set(controls);
@@ -156,7 +157,12 @@ void Speaker::Adjust(Voice voice, const Controls& controls) {
 }
 
 void Speaker::Stop(Voice voice) {
-  if (Channel* channel = state->Find(voice)) alSourceStop(channel->source);
+  Channel* channel = state->Find(voice);
+  if (!channel) return;
+  // Stopping a source in mid-wave clicks, whereas a change of volume is smoothed. So it runs out in silence.
+  if (channel->controls.paused) alSourceStop(channel->source);
+  channel->Set({.volume = 0});
+  channel->voice = 0;
 }
 
 std::vector<float> Speaker::Render(double seconds) {

@@ -116,11 +116,11 @@ class ListeningTest : public SoundTest {
 
 TEST_F(ListeningTest, EveryGroupIsAudibleAndSilentWithSoundOff) {
   CreatePlayers();
-  for (const auto play : {FXSound::buttonClick01, FXSound::PlayerWinMethod, FXSound::knotSound,
-                          FXSound::disButtonSoundClick, FXSound::spinningEndSoundFX, FXSound::selectShip,
-                          FXSound::buyShipButton, FXSound::starSound, FXSound::flyShipfx, FXSound::showRandomGemWin,
-                          FXSound::unLockWin, FXSound::nextWaveScreen, FXSound::finalWaveScreen, FXSound::BossReload1,
-                          FXSound::BossReload2}) {
+  for (const auto play :
+       {FXSound::buttonClick01, FXSound::PlayerWinMethod, FXSound::knotSound, FXSound::disButtonSoundClick,
+        FXSound::spinningEndSoundFX, FXSound::selectShip, FXSound::buyShipButton, FXSound::starSound,
+        FXSound::flyShipfx, FXSound::showRandomGemWin, FXSound::unLockWin, FXSound::nextWaveScreen,
+        FXSound::finalWaveScreen, FXSound::BossReload1, FXSound::BossReload2}) {
     Prefs::SetInt("Sound", 1);
     play();
     EXPECT_GT(Peak(0.5f), kAudible);

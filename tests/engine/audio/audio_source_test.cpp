@@ -8,9 +8,7 @@ namespace {
 class AudioSourceTest : public EngineTest {
  protected:
   /// The clip is two seconds long.
-  AudioSource& Playing() {
-    return Make("AudioSource: {clip: weapons/laser, playOnEnable: true}").Get<AudioSource>();
-  }
+  AudioSource& Playing() { return Make("AudioSource: {clip: weapons/laser, playOnEnable: true}").Get<AudioSource>(); }
 
   float SecondsLeft(const AudioSource& source) {
     int frames = 0;
