@@ -24,10 +24,10 @@ void Analytics::Log(std::string_view eventName, std::string_view paramName, std:
 
 void Analytics::Log(std::string_view eventName, const EventParams& eventParams) {
   LogToBoth(eventName, eventParams);
-  lastEventName = eventName;
+  lastEventName = std::string(eventName);
 }
 
-void Analytics::LogWithLastEvent(std::string_view eventName) { LogToBoth(eventName, {{"last_event", lastEventName}}); }
+void Analytics::LogWithLastEvent(std::string_view eventName) { LogToBoth(eventName, {{"last_event", *lastEventName}}); }
 
 void Analytics::LogFlurry(std::string_view eventName, std::string paramName0, std::string paramValue0,
                           std::string paramName1, std::string paramValue1) {

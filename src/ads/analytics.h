@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/per_run.h"
 #include "platform/services/analytics_service.h"
 
 namespace ember {
@@ -25,7 +26,7 @@ class Analytics {
   static void SetAge(int age);
   static void SetReportLocation(bool report);
 
-  static inline std::string lastEventName;
+  static inline PerRun<std::string> lastEventName;
 };
 
 }  // namespace ember

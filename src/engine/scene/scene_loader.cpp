@@ -19,6 +19,7 @@ const std::string& Scenes::Name() { return Use<SceneLoader>().activeName; }
 bool Scenes::Exists(std::string_view name) { return FindScene(name).has_value(); }
 std::vector<std::string> Scenes::AllNames() { return AllSceneNames(); }
 bool Scenes::IsUnloading() { return Use<Lifecycle>().IsUnloading(); }
+Event<>& Scenes::Loaded() { return Use<SceneLoader>().loaded; }
 
 SceneLoad SceneLoader::Request(std::string_view name, bool atOnce, bool hold) {
   SceneLoad load;
@@ -52,6 +53,7 @@ void SceneLoader::Activate(Object& scene) {
   for (Object* root : roots) root->SetParent(nullptr, false);
   DestroyImmediate(scene);
   Use<Lifecycle>().Introduce(roots);
+  loaded.Raise();
 }
 
 }  // namespace ember

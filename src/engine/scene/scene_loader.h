@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/system.h"
 
@@ -21,6 +22,7 @@ class SceneLoader : public System {
   void Activate(Object& scene);
 
   std::string activeName;
+  Event<> loaded;
 
  private:
   std::vector<std::shared_ptr<SceneLoad::State>> loads_;

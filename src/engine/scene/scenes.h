@@ -7,6 +7,9 @@
 
 namespace ember {
 
+template <class... Args>
+class Event;
+
 /// A scene load in flight. It goes on whether or not anybody keeps this handle. A default handle is empty.
 class SceneLoad {
  public:
@@ -48,6 +51,8 @@ class Scenes {
   static std::vector<std::string> AllNames();
   /// True while the old scene's objects, or all objects at quit, are being destroyed.
   static bool IsUnloading();
+  /// Raised when a new scene has woken, before it starts.
+  static Event<>& Loaded();
 };
 
 }  // namespace ember

@@ -33,7 +33,6 @@ struct FlurryOptions {
 class FlurryService : public AnalyticsService {
  public:
   virtual void Start(const FlurryOptions& options) = 0;
-  virtual bool Started() const = 0;
   virtual void SetLogging(bool enabled, FlurryLogLevel level) = 0;
   virtual void SetGender(FlurryGender gender) = 0;
   virtual void SetAge(int age) = 0;

@@ -21,7 +21,6 @@ void FileAnalytics::SetUserProperty(std::string_view name, std::string_view valu
 }
 
 void FileAnalytics::Start(const FlurryOptions& options) {
-  started = true;
   // The key is a secret, and stays out of the file.
   Write("call", "start",
         {{"crashReporting", Text(options.crashReporting)},

@@ -17,7 +17,6 @@ class FileAnalytics : public FlurryService {
   void SetUserProperty(std::string_view name, std::string_view value) override;
 
   void Start(const FlurryOptions& options) override;
-  bool Started() const override { return started; }
   void SetLogging(bool enabled, FlurryLogLevel level) override;
   void SetGender(FlurryGender gender) override;
   void SetAge(int age) override;
@@ -28,7 +27,6 @@ class FileAnalytics : public FlurryService {
 
   std::string serviceName;
   std::string path;
-  bool started = false;
   bool failing = false;
 };
 

@@ -1,0 +1,90 @@
+#include "online/api_call.h"
+
+#include <algorithm>
+
+#include "online/api_logger.h"
+#include "online/api_records.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/net/address.h"
+#include "platform/net/http.h"
+
+namespace ember {
+namespace {
+
+/// Such a segment would send the request to another endpoint.
+bool Misleads(const std::string& segment) { return segment.empty() || segment == "." || segment == ".."; }
+
+}  // namespace
+
+void ApiCall::Send(std::function<void(const std::string&)> accept, std::function<void()> finish) const {
+  if (Device::Current().settings.gameServer.empty()) return finish();
+  ReportProgress("requested");
+  if (std::ranges::any_of(path, Misleads)) {
+    ReportFailure(fmt::format("{}: the id is not valid", endpoint.name));
+    return finish();
+  }
+
+  HttpRequest request{.url = Address(), .method = endpoint.verb, .body = body};
+  if (token) request.headers.emplace_back("Token", *token);
+  if (!body.empty()) request.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
+  if (!endpoint.addressLabel.empty()) Log::Debug("{}{}", endpoint.addressLabel, request.url);
+
+  auto receive = [*this, address = request.url, accept = std::move(accept),
+                  finish = std::move(finish)](const HttpResponse& response) {
+    try {
+      if (response.status == 0) throw std::runtime_error(response.error);
+      if (!endpoint.replyLabel.empty()) Log::Debug("{}{}", endpoint.replyLabel, WithoutSecrets(response.body));
+      if (response.Ok()) {
+        accept(response.body);
+        ReportProgress("successful");
+      } else {
+        ReportRefusal(address, response);
+      }
+    } catch (const std::exception& error) {
+      ReportFailure(error.what());
+    }
+    finish();
+  };
+  Device::Current().Http().Send(request, std::move(receive));
+}
+
+std::string ApiCall::Address() const {
+  std::string address = Device::Current().settings.gameServer;
+  for (const std::string& segment : path) address += "/" + PercentEncode(segment);
+  return address;
+}
+
+void ApiCall::ReportRefusal(const std::string& address, const HttpResponse& response) const {
+  std::string reason;
+  try {
+    reason = WithoutSecrets(wire::FromJson<wire::ErrorResponse>(response.body).error);
+  } catch (const std::runtime_error& error) {
+    if (!endpoint.alwaysNamesAddress) throw;
+    reason = error.what();
+  }
+  const std::string line = fmt::format("{0}: {1}", address, reason);
+  endpoint.refusalIsError ? APILogger::LogError(line) : ReportFailure(line);
+  if (!endpoint.afterRefusal.empty()) Log::Debug("{}", endpoint.afterRefusal);
+}
+
+void ApiCall::ReportProgress(std::string_view step) const {
+  if (endpoint.lines == Endpoint::Lines::RequestLog) APILogger::LogFormat("{} {}", endpoint.name, step);
+  if (endpoint.lines == Endpoint::Lines::Console) Log::Debug("{} {}", endpoint.name, step);
+}
+
+void ApiCall::ReportFailure(const std::string& text) const {
+  endpoint.lines == Endpoint::Lines::Console ? Log::Debug("{}", text) : APILogger::Log(text);
+}
+
+std::string ApiCall::WithoutSecrets(std::string text) const {
+  for (const std::string& secret : {password, token.value_or("")}) {
+    if (secret.empty()) continue;
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + secret.size())) {
+      text.replace(at, secret.size(), secret.size(), '*');
+    }
+  }
+  return text;
+}
+
+}  // namespace ember
