@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/per_run.h"
+
+namespace ember {
+
+class ChickenControl;
+
+/// The waves of one difficulty tier, in playing order. In boss mode the chosen boss replaces the first.
+class LevelDifficultyData : public Component {
+ public:
+  /// The name of the last wave that `ActivateWave` switched on; empty before the first.
+  static inline PerRun<std::string> LastActiveWave;
+
+  static void Describe(Schema<LevelDifficultyData>& schema);
+  void OnStart() override;
+
+  const std::vector<Ref<ChickenControl>>& Waves() const { return waves; }
+  /// Switches that wave on and all others off.
+  void ActivateWave(int waveIndex);
+
+ private:
+  std::vector<Ref<ChickenControl>> waves;
+};
+
+}  // namespace ember
