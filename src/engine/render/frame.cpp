@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/trail.h"
 #include "engine/scene/system.h"
+#include "engine/ui/draw_canvases.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/rasterizer.h"
 
@@ -81,6 +82,7 @@ void DrawFrame(DrawList& list) {
   list.Begin(Screen::width, Screen::height, kOpaqueBlack | (camera ? ToPixel(camera->background) : 0));
   Painter painter(list);
   if (camera) Use<WorldPass>().Draw(*camera, painter);
+  DrawCanvases(painter);
 }
 
 Bitmap CaptureFrame() {

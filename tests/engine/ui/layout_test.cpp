@@ -1,0 +1,73 @@
+#include "engine/ui/inspection.h"
+#include "engine/ui/text.h"
+#include "ui_test.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
+using testing::StartsWith;
+
+class LayoutTest : public UiTest {
+ protected:
+  void ExpectBounds(std::string_view path, const std::vector<float>& leftBottomRightTop) {
+    const Box box = UiFrame::Of(At(path)).Bounds();
+    EXPECT_THAT((std::vector{box.min.x, box.min.y, box.max.x, box.max.y}),
+                Pointwise(FloatNear(0.01F), leftBottomRightTop))
+        << path;
+  }
+};
+
+TEST_F(LayoutTest, AnchorsMarginsPivotAndPosePlaceARectangle) {
+  Show(R"({play: {Rect: {anchor: bottom, at: [0, 320], size: [620, 170]}},
+           header: {Rect: {anchor: fill_top, pivot: [0.5, 1], size: [0, 160], margin: [10, 0, 30, 0]}},
+           turned: {angle: 90, scale: 2, at: [5, 0], Rect: {anchor: bottom_left, size: [100, 50], pivot: 0}}})");
+  ExpectBounds("play", {230, 235, 850, 405});
+  ExpectBounds("header", {10, 1760, 1050, 1920});
+  ExpectBounds("turned", {-95, 0, 5, 200});
+
+  const int height = std::exchange(Screen::height, Screen::width * 21 / 9);
+  ExpectBounds("header", {10, 2360, 1050, 2520});
+  Screen::height = height;
+}
+
+TEST_F(LayoutTest, ARectangleMovesToAScreenPointInsideAScaledParent) {
+  Show("{outer: {scale: 2, angle: 30, Rect: {at: [70, 0]}, children: {inner: {Rect: {anchor: top}}}}}");
+  The<Rect>("outer/inner").MoveToScreen(CanvasToScreen({200, 300}));
+  EXPECT_NEAR(glm::distance(UiFrame::Of(At("outer/inner")).Bounds().Centre(), Vec2(200, 300)), 0, 0.01);
+}
+
+TEST_F(LayoutTest, AGridSkipsInactiveChildrenAndFitsItsContent) {
+  Show(R"({grid: {Rect: {anchor: bottom_left, pivot: 0, fit: both},
+                  Layout: {kind: grid, columns: 2, spacing: [10, 20], padding: 5},
+                  children: {back: {Rect: {anchor: fill}}, a: {Rect: {}}, b: {Rect: {}}, c: {Rect: {}}}}})");
+  ExpectBounds("grid/back", {0, 0, 220, 230});
+  ExpectBounds("grid/c", {5, 5, 105, 105});
+  At("grid/a").SetActive(false);
+  ExpectBounds("grid", {0, 0, 220, 110});
+  ExpectBounds("grid/c", {115, 5, 215, 105});
+}
+
+TEST_F(LayoutTest, AFittedTextFollowsDirectWrites) {
+  Show("{note: {Rect: {size: [200, 0], fit: height}, Text: {text: word, size: 40, wrap: true}}}");
+  EXPECT_FLOAT_EQ(The<Rect>("note").Size().y, 40);
+  The<Text>("note").text = "several longer";
+  EXPECT_FLOAT_EQ(The<Rect>("note").Size().y, 88);
+}
+
+TEST_F(LayoutTest, TheAuditNamesFlawsButNotWhatAShadeCovers) {
+  Show(R"({hidden: {Text: {text: hidden, size: 10}}, shade: {Cover: {}},
+           long: {Rect: {at: [0, 300]}, Text: {text: much too long for this}},
+           tiny: {scale: 0.5, Rect: {at: [0, 600]}, Text: {text: tiny}},
+           a: {Text: {text: one}}, b: {Text: {text: two}},
+           dot: {Rect: {at: [0, -300], size: 60}, Button: {}},
+           fine: {Rect: {at: [0, -600], size: 80}, Button: {reach: 8}, Text: {text: ok}}})");
+  EXPECT_THAT(AuditScreen(),
+              ElementsAre(StartsWith("clipped text: \"much"), StartsWith("small text: \"tiny"),
+                          StartsWith("overlapping texts: \"one"), testing::HasSubstr("/dot is 60 x 60")));
+}
+
+}  // namespace
+}  // namespace ember
