@@ -1,0 +1,92 @@
+#include "engine/physics/overlap_finder.h"
+
+#include <glm/common.hpp>
+
+#include "engine/content/content.h"
+#include "engine/physics/layer_set.h"
+
+namespace ember {
+namespace {
+
+/// Up to this many boxes, trying each is quicker than a tree.
+constexpr int kFewTargets = 12;
+
+}  // namespace
+
+OverlapFinder::OverlapFinder() {
+  if (!Content::Exists("layers")) return;
+  for (const auto& [name, partners] : Content::File("layers").Entries()) {
+    const int layer = Layers::Index(name);
+    const LayerSet others = LayerSet::Named(partners);
+    for (int other = 0; other < Layers::Count(); ++other) {
+      const std::pair<int, int> pair = std::minmax(layer, other);
+      if (!others.Has(other) || std::ranges::count(meetingLayers_, pair) > 0) continue;
+      meetingLayers_.push_back(pair);
+      layersThatMeet_ |= 1U << layer | 1U << other;
+    }
+  }
+}
+
+const std::vector<OverlapFinder::Pair>& OverlapFinder::Find(ColliderList& colliders) {
+  for (Crowd& crowd : crowds_) crowd.Clear();
+  for (auto& [collider, layer] : colliders.Entries()) {
+    layer = collider->object().Layer();
+    if (LayerSet(layersThatMeet_).Has(layer)) crowds_[layer].Add(*collider);
+  }
+
+  pairs_.clear();
+  for (auto [crowded, sparse] : meetingLayers_) {
+    if (crowds_[crowded].colliders.size() < crowds_[sparse].colliders.size()) std::swap(crowded, sparse);
+    if (!crowds_[sparse].colliders.empty()) Search(crowds_[crowded], crowds_[sparse]);
+  }
+  return pairs_;
+}
+
+void OverlapFinder::Search(const Crowd& seekers, Crowd& targets) {
+  const int seekerCount = static_cast<int>(seekers.colliders.size());
+  const int targetCount = static_cast<int>(targets.colliders.size());
+  const bool withinOneLayer = &seekers == &targets;
+  for (int seeker = 0; seeker < seekerCount; ++seeker) {
+    const Box& bounds = seekers.bounds[seeker];
+    if (!bounds.Overlaps(targets.allBounds)) continue;
+
+    const auto test = [&](int target) {
+      if (!bounds.Overlaps(targets.bounds[target]) || (withinOneLayer && target <= seeker)) return;
+      if (!seekers.shapes[seeker].Overlaps(targets.shapes[target])) return;
+      pairs_.emplace_back(seekers.colliders[seeker], targets.colliders[target]);
+    };
+    if (targetCount <= kFewTargets) {
+      for (int target = 0; target < targetCount; ++target) test(target);
+    } else {
+      targets.Tree().Query(bounds, candidates_);
+      for (const int target : candidates_) test(target);
+    }
+  }
+}
+
+void OverlapFinder::Crowd::Clear() {
+  colliders.clear();
+  shapes.clear();
+  bounds.clear();
+  treeIsFresh = false;
+}
+
+void OverlapFinder::Crowd::Add(Collider& collider) {
+  const Shape shape = collider.WorldShape();
+  const Box box = shape.Bounds();
+  // Box2D aborts on a box that is not finite, and one would spoil the bounds of its whole layer.
+  if (!std::isfinite(box.min.x + box.min.y + box.max.x + box.max.y)) return;
+
+  if (colliders.empty()) allBounds = box;
+  allBounds = {glm::min(allBounds.min, box.min), glm::max(allBounds.max, box.max)};
+  colliders.push_back(&collider);
+  shapes.push_back(shape);
+  bounds.push_back(box);
+}
+
+const SlotTree& OverlapFinder::Crowd::Tree() {
+  if (!std::exchange(treeIsFresh, true)) tree.Update(bounds);
+  return tree;
+}
+
+}  // namespace ember

@@ -1,0 +1,45 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/physics_world.h"
+
+namespace ember {
+namespace {
+
+/// Casts are cut to this length, which no scene comes near, to keep an endless one within the reach of floats.
+constexpr float kLongestCast = 1000;
+
+bool IsOlder(const Ref<Collider>& a, const Ref<Collider>& b) {
+  return ColliderList::StampOf(*a) < ColliderList::StampOf(*b);
+}
+
+}  // namespace
+
+std::vector<Ref<Collider>> Physics::Overlap(const Shape& shape, LayerSet layers) {
+  std::vector<Ref<Collider>> found;
+  for (const auto& [collider, layer] : Use<PhysicsWorld>().colliders.Entries()) {
+    if (!layers.Has(layer) || !layers.Has(collider->object().Layer())) continue;
+    if (!shape.Overlaps(collider->WorldShape())) continue;
+    const Body* body = collider->AttachedBody();
+    if (!body || body->simulated) found.emplace_back(collider);
+  }
+  std::ranges::sort(found, IsOlder);
+  return found;
+}
+
+std::vector<CastHit> Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float distance, LayerSet layers) {
+  const Vec2 travel = Normalized(direction) * std::clamp(distance, 0.0F, kLongestCast);
+  const Shape circle = Shape::Circle(from, radius);
+  const Shape corridor =
+      Shape::Rectangle(from + travel / 2.0F, Vec2{glm::length(travel), 0} + 2 * circle.radius, AngleOf(travel));
+
+  std::vector<CastHit> hits;
+  for (const Ref<Collider>& collider : Overlap(corridor, layers)) {
+    if (const std::optional<float> share = circle.Sweep(travel, collider->WorldShape())) {
+      hits.push_back({collider, glm::length(travel) * *share, from + travel * *share});
+    }
+  }
+  std::ranges::stable_sort(hits, {}, &CastHit::distance);
+  return hits;
+}
+
+}  // namespace ember
