@@ -38,7 +38,13 @@ std::vector<Node> ReadEntries(const Node& node, const Reader& reader, bool areRe
 
 template <class T>
 void ReadValue(Ref<T>& value, const Node& node, const Reader& reader) {
-  const auto matches = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+  const auto matches = []([[maybe_unused]] const Component& component) {
+    if constexpr (std::is_same_v<T, Component>) {
+      return true;
+    } else {
+      return dynamic_cast<const T*>(&component) != nullptr;
+    }
+  };
   value = node.IsNull() ? nullptr : dynamic_cast<T*>(&reader.ResolveComponent(node, matches, typeid(T)));
 }
 
