@@ -35,25 +35,16 @@ float Eased(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear:
-      return t;
-    case Ease::Step:
-      return 0;
-    case Ease::In:
-      return t * t * t;
-    case Ease::Out:
-      return 1 - (1 - t) * (1 - t) * (1 - t);
+    case Ease::Linear: return t;
+    case Ease::Step: return 0;
+    case Ease::In: return t * t * t;
+    case Ease::Out: return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::Smooth:
-    case Ease::InOut:
-      return t * t * (3 - 2 * t);
-    case Ease::InBack:
-      return InBack(t);
-    case Ease::OutBack:
-      return 1 - InBack(1 - t);
-    case Ease::OutElastic:
-      return OutElastic(t);
-    case Ease::OutBounce:
-      return OutBounce(t);
+    case Ease::InOut: return t * t * (3 - 2 * t);
+    case Ease::InBack: return InBack(t);
+    case Ease::OutBack: return 1 - InBack(1 - t);
+    case Ease::OutElastic: return OutElastic(t);
+    case Ease::OutBounce: return OutBounce(t);
   }
   return t;
 }

@@ -48,15 +48,16 @@ void Property::NamePose(std::string_view name, const Node& where) {
     int first;
     int count;
   };
-  static constexpr Row kRows[] = {
-      {"position", Kind::Position, 0, 2}, {"x", Kind::Position, 0, 1},   {"y", Kind::Position, 1, 1},
-      {"z", Kind::Position, 2, 1},        {"angle", Kind::Angle, 0, 1},  {"scale", Kind::Scale, 0, 2},
-      {"scaleX", Kind::Scale, 0, 1},      {"scaleY", Kind::Scale, 1, 1}, {"tilt", Kind::Tilt, 0, 2},
-      {"active", Kind::Active, 0, 1}};
+  static constexpr Row kRows[] = {{"position", Kind::Position, 0, 2}, {"x", Kind::Position, 0, 1},
+                                  {"y", Kind::Position, 1, 1},        {"z", Kind::Position, 2, 1},
+                                  {"angle", Kind::Angle, 0, 1},       {"scale", Kind::Scale, 0, 2},
+                                  {"scaleX", Kind::Scale, 0, 1},      {"scaleY", Kind::Scale, 1, 1},
+                                  {"tilt", Kind::Tilt, 0, 2},         {"active", Kind::Active, 0, 1}};
   const Row* row = std::ranges::find(kRows, name, &Row::name);
   if (row == std::end(kRows)) {
     where.Fail(fmt::format(
-        "expected position, x, y, z, angle, scale, scaleX, scaleY, tilt, active or Component.setting, not \"{}\"", name));
+        "expected position, x, y, z, angle, scale, scaleX, scaleY, tilt, active or Component.setting, not \"{}\"",
+        name));
   }
   kind_ = row->kind;
   first_ = row->first;
@@ -134,20 +135,13 @@ Property::Numbers Property::GetAll(Entity& target) const {
       const Vec3 position = AsObject(target).LocalPosition();
       return {position.x, position.y, position.z};
     }
-    case Kind::Angle:
-      return {AsObject(target).LocalAngle()};
-    case Kind::Scale:
-      return {AsObject(target).LocalScale().x, AsObject(target).LocalScale().y};
-    case Kind::Tilt:
-      return {AsObject(target).Tilt().x, AsObject(target).Tilt().y};
-    case Kind::Active:
-      return {static_cast<float>(AsObject(target).IsActiveSelf())};
-    case Kind::Enabled:
-      return {static_cast<float>(AsComponent(target).IsEnabled())};
-    case Kind::Bool:
-      return {static_cast<float>(*static_cast<bool*>(SettingOf(target)))};
-    case Kind::Int:
-      return {static_cast<float>(*static_cast<int*>(SettingOf(target)))};
+    case Kind::Angle: return {AsObject(target).LocalAngle()};
+    case Kind::Scale: return {AsObject(target).LocalScale().x, AsObject(target).LocalScale().y};
+    case Kind::Tilt: return {AsObject(target).Tilt().x, AsObject(target).Tilt().y};
+    case Kind::Active: return {static_cast<float>(AsObject(target).IsActiveSelf())};
+    case Kind::Enabled: return {static_cast<float>(AsComponent(target).IsEnabled())};
+    case Kind::Bool: return {static_cast<float>(*static_cast<bool*>(SettingOf(target)))};
+    case Kind::Int: return {static_cast<float>(*static_cast<int*>(SettingOf(target)))};
     default: {
       Numbers all{};
       std::memcpy(all.data(), SettingOf(target), countOfAll_ * sizeof(float));
@@ -158,26 +152,15 @@ Property::Numbers Property::GetAll(Entity& target) const {
 
 void Property::SetAll(Entity& target, const Numbers& all) const {
   switch (kind_) {
-    case Kind::Position:
-      return AsObject(target).SetLocalPosition(Vec3{all[0], all[1], all[2]});
-    case Kind::Angle:
-      return AsObject(target).SetLocalAngle(all[0]);
-    case Kind::Scale:
-      return AsObject(target).SetLocalScale(Vec2{all[0], all[1]});
-    case Kind::Tilt:
-      return AsObject(target).SetTilt({all[0], all[1]});
-    case Kind::Active:
-      return AsObject(target).SetActive(all[0] != 0);
-    case Kind::Enabled:
-      return AsComponent(target).SetEnabled(all[0] != 0);
-    case Kind::Bool:
-      *static_cast<bool*>(SettingOf(target)) = all[0] != 0;
-      return;
-    case Kind::Int:
-      *static_cast<int*>(SettingOf(target)) = static_cast<int>(std::lround(all[0]));
-      return;
-    default:
-      std::memcpy(SettingOf(target), all.data(), countOfAll_ * sizeof(float));
+    case Kind::Position: return AsObject(target).SetLocalPosition(Vec3{all[0], all[1], all[2]});
+    case Kind::Angle: return AsObject(target).SetLocalAngle(all[0]);
+    case Kind::Scale: return AsObject(target).SetLocalScale(Vec2{all[0], all[1]});
+    case Kind::Tilt: return AsObject(target).SetTilt({all[0], all[1]});
+    case Kind::Active: return AsObject(target).SetActive(all[0] != 0);
+    case Kind::Enabled: return AsComponent(target).SetEnabled(all[0] != 0);
+    case Kind::Bool: *static_cast<bool*>(SettingOf(target)) = all[0] != 0; return;
+    case Kind::Int: *static_cast<int*>(SettingOf(target)) = static_cast<int>(std::lround(all[0])); return;
+    default: std::memcpy(SettingOf(target), all.data(), countOfAll_ * sizeof(float));
   }
 }
 

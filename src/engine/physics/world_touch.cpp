@@ -6,7 +6,6 @@
 #include "engine/physics/hook_delivery.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/ui/pointer.h"
 
 namespace ember {
 namespace {
@@ -25,7 +24,7 @@ auto Height(const Ref<Collider>& collider) {
 
 Ref<Collider> TopmostAt(Vec2 screenPoint) {
   const Ref<Camera> camera = Camera::Main();
-  if (!camera || UiHasFinger()) return nullptr;
+  if (!camera) return nullptr;
   std::vector<Ref<Collider>> under = Physics::OverlapPoint(Vec2(camera->ScreenToWorld(screenPoint)));
   std::erase_if(under, [](const Ref<Collider>& collider) {
     return std::ranges::none_of(collider->object().Components(), WantsTouches);

@@ -136,7 +136,8 @@ TEST_F(ContactsTest, CrowdsMakeExactlyTheContactsOfTryingEveryPair) {
     for (const Object* enemy : enemies) {
       for (const Object* shot : shots) {
         if (!enemy->IsActive() || !shot->IsActive()) continue;
-        if (glm::distance(enemy->Position(), shot->Position()) <= 1) expected.insert(enemy->Name() + "+" + shot->Name());
+        if (glm::distance(enemy->Position(), shot->Position()) <= 1)
+          expected.insert(enemy->Name() + "+" + shot->Name());
       }
     }
     std::multiset<std::string> entries;
