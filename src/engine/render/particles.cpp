@@ -158,7 +158,9 @@ void Particles::Emit(double until) {
 }
 
 void Particles::Bear(double at, int count) {
-  for (int i = 0; i < count; ++i) births.push_back({start + at, nextSeed++, object().World()});
+  for (int i = 0; i < count; ++i) {
+    births.push_back({start + at, nextSeed++, static_cast<uint16_t>(i), static_cast<uint16_t>(count), object().World()});
+  }
 }
 
 Box Particles::Bounds() const {
@@ -185,7 +187,8 @@ void Particles::DrawOne(const Birth& birth, Painter& painter, const Affine& worl
   if (share >= 1) return;
 
   const Affine& pose = worldSpace ? birth.pose : object().World();
-  const Vec2 heading = Direction(direction + dice.Centred(spread));
+  const float placeInFan = (static_cast<float>(birth.index) + dice.Next()) / static_cast<float>(birth.count);
+  const Vec2 heading = Direction(direction + (placeInFan - 0.5F) * spread);
   const Vec2 place = heading * dice.Within(radius) + Vec2{dice.Centred(area.x), dice.Centred(area.y)};
   const Vec2 launch = heading * dice.Within(speed);
   const Vec2 pull = gravity == Vec2{} ? gravity : pose.Inverse().MapVector(gravity);

@@ -79,6 +79,9 @@ class Particles : public Renderer {
   struct Birth {
     double time;
     uint32_t seed;
+    /// Its place among those born with it. They share out the fan, so that a burst is not lopsided.
+    uint16_t index;
+    uint16_t count;
     Affine pose;
   };
 

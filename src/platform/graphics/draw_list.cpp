@@ -17,8 +17,7 @@ namespace {
 constexpr float kMaxTexelsPerPixel = 1.75F;
 /// Beyond this a coordinate is a mistake, and too coarse to rasterise.
 constexpr float kMaxCoordinate = 1e6F;
-/// Each holds a full-size picture while it works, so more would cost too much memory.
-constexpr std::size_t kDecoders = 3;
+constexpr std::size_t kDecoders = 4;
 
 bool IsOnTarget(const DrawShape& shape) {
   glm::vec2 min = shape.corners[0];

@@ -77,16 +77,16 @@ const TextureLevel& Texture::Level(int level) const {
 
   int finer = level;
   while (finer >= 0 && !levels[finer]) --finer;
-  Bitmap pixels = finer < 0 ? Decode() : levels[finer]->bitmap.Halved();
-  for (int reached = finer + 1; reached < level; ++reached) pixels = pixels.Halved();
+  Bitmap pixels = finer < 0 ? Decode(level > 0) : levels[finer]->bitmap.Halved();
+  for (int reached = std::max(finer, 0) + 1; reached < level; ++reached) pixels = pixels.Halved();
   if (!name.empty()) cachedBytes += pixels.pixels.size() * sizeof(Pixel);
   levels[level] = std::make_unique<TextureLevel>(std::move(pixels));
   return *levels[level];
 }
 
-Bitmap Texture::Decode() const {
+Bitmap Texture::Decode(bool halved) const {
   try {
-    return Bitmap::LoadPng(PathOf(name));
+    return Bitmap::LoadPng(PathOf(name), halved);
   } catch (const std::runtime_error& error) {
     Log::Error("{}", error.what());
     return {1, 1};

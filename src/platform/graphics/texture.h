@@ -59,7 +59,7 @@ class Texture {
 
  private:
   Texture(std::string name, int width, int height);
-  Bitmap Decode() const;
+  Bitmap Decode(bool halved) const;
   std::size_t Bytes() const;
   static void ReleaseDownTo(std::size_t bytes);
 
