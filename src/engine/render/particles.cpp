@@ -159,7 +159,8 @@ void Particles::Emit(double until) {
 
 void Particles::Bear(double at, int count) {
   for (int i = 0; i < count; ++i) {
-    births.push_back({start + at, nextSeed++, static_cast<uint16_t>(i), static_cast<uint16_t>(count), object().World()});
+    births.push_back(
+        {start + at, nextSeed++, static_cast<uint16_t>(i), static_cast<uint16_t>(count), object().World()});
   }
 }
 
