@@ -39,5 +39,11 @@ TEST_F(UiDrawingTest, MasksClipAndGroupsFadeTheirSubtrees) {
   EXPECT_EQ(RedAt({{0, 0}, {100, 0}}), (std::vector{51, 0}));
 }
 
+TEST_F(UiDrawingTest, AnImageShowsWhatAnOffScreenCameraSees) {
+  Show(R"({black: {Image: {color: "#000000"}}, eye: {Camera: {target: [32, 32], background: "#c80000"}},
+           preview: {Rect: {}, Image: {camera: ../eye}}})");
+  EXPECT_EQ(RedAt({{0, 0}, {100, 0}}), (std::vector{200, 0}));
+}
+
 }  // namespace
 }  // namespace ember

@@ -97,8 +97,12 @@ void ExpectFlawless(const std::string& name) {
 
 TEST_F(KitTest, TheGalleryPassesTheAudit) {
   Show(kGallery);
+  Tap("screen/parts/fields/name");
+  Input::Type("Vega");
+  Step();
   ExpectFlawless("parts");
   At("screen/popup").SetActive(true);
+  RunFor(0.3F);
   ExpectFlawless("popup");
   EXPECT_EQ(ReachableControls().size(), 2U);
   Tap("screen/popup/window/close");
