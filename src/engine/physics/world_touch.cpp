@@ -6,6 +6,7 @@
 #include "engine/physics/hook_delivery.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/pointer.h"
 
 namespace ember {
 namespace {
@@ -24,7 +25,7 @@ auto Height(const Ref<Collider>& collider) {
 
 Ref<Collider> TopmostAt(Vec2 screenPoint) {
   const Ref<Camera> camera = Camera::Main();
-  if (!camera) return nullptr;
+  if (!camera || UiHasFinger()) return nullptr;
   std::vector<Ref<Collider>> under = Physics::OverlapPoint(Vec2(camera->ScreenToWorld(screenPoint)));
   std::erase_if(under, [](const Ref<Collider>& collider) {
     return std::ranges::none_of(collider->object().Components(), WantsTouches);
