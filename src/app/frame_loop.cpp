@@ -49,7 +49,7 @@ void RunInWindow(Game& game, Window& window) {
     while (const auto event = window.NextEvent()) Deliver(*event, game);
     MeasureScreen(window);
     for (int due = pacer.TakeDueFrames(FramePacer::Clock::now()); due > 0 && !Engine::IsQuitRequested(); --due) {
-      game.Step();
+      if (game.WantsFrames()) game.Step();
     }
     if (!window.Showing()) continue;
     DrawFrame(list);

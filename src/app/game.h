@@ -27,6 +27,7 @@ class Game {
   /// One frame, and then its saves.
   void Step();
   void SetFocus(bool focused);
+  bool WantsFrames() const { return engine_.WantsFrames(); }
 
  private:
   // In this order, so that what components save as they end still reaches the disk.

@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   using namespace ember;
   try {
-    Game::Options options{.seed = std::random_device()()};
+    Game::Options options{.seed = std::random_device()(), .sound = true};
     CLI::App commandLine("Emberwake, a vertical space shooter. Drag with the mouse or a finger; Escape goes back.",
                          "emberwake");
     commandLine.add_option("--data", options.device.dataFolder, "Where saves live, in place of the user's data folder")

@@ -83,6 +83,7 @@ void AdoptSystem(std::unique_ptr<System> system, System** slot) {
 Engine::Engine(const Options& options) {
   if (std::exchange(engineExists, true)) throw std::logic_error("an engine is running already");
   quitRequested_ = false;
+  runsInBackground = true;
   Time::scale = 1;
   Time::delta = Time::kFrameSeconds;
   Time::now = Time::realNow = 0;

@@ -32,6 +32,10 @@ class Engine {
   static void RequestQuit() { quitRequested_ = true; }
   static bool IsQuitRequested() { return quitRequested_; }
 
+  /// Whether a window goes on stepping the game while it lacks the focus.
+  static inline bool runsInBackground = true;
+  bool WantsFrames() const { return focused_ || runsInBackground; }
+
  private:
   static inline bool quitRequested_ = false;
   bool focused_ = true;

@@ -3,6 +3,7 @@
 #include "battle/sound/fx_sound.h"
 #include "battle/sound/music.h"
 #include "engine/core.h"
+#include "engine/engine.h"
 #include "platform/prefs.h"
 
 namespace ember {
@@ -26,6 +27,7 @@ void SoundSettings::Describe(Schema<SoundSettings>& schema) {
 void SoundSettings::OnEnable() {
   if (!Prefs::HasKey("Music")) SetMusicEnabled(true);
   if (!Prefs::HasKey("Sound")) SetSoundEnabled(true);
+  Engine::runsInBackground = false;
 }
 
 bool SoundSettings::MusicEnabled() { return Prefs::GetInt("Music", 1) == 1; }

@@ -30,7 +30,7 @@ class Camera : public Component {
   float OrthographicSize() const { return fitWidth > 0 ? fitWidth / 2 / Aspect() : orthographicSize; }
   /// A camera that fits a width goes on to keep the width that this size gives it.
   void SetOrthographicSize(float size);
-  float Aspect() const { return PixelSize().x / PixelSize().y; }
+  float Aspect() const { return fixedAspect > 0 ? fixedAspect : PixelSize().x / PixelSize().y; }
   Vec2 PixelSize() const;
   /// The part of the world in view.
   Box View() const;
@@ -54,6 +54,8 @@ class Camera : public Component {
   /// Distances along z from the camera.
   float nearClip = -100;
   float farClip = 1000;
+  /// Width over height of the view, whatever the screen's shape; 0 follows the screen.
+  float fixedAspect = 0;
   Mask layers;
   /// On the screen it is made opaque.
   Color background{0, 0, 0, 0};
