@@ -59,9 +59,9 @@ bool Camera::Takes(const Object& other) const {
 }
 
 Affine Camera::WorldToScreenMap() const {
-  const float scale = PixelSize().y / ViewSize().y;
+  const Vec2 scale = PixelSize() / ViewSize();
   const Affine pose{object().Right(), object().Up(), object().Position()};
-  return Affine{{scale, 0}, {0, scale}, PixelSize() / 2.0F} * pose.Inverse();
+  return Affine{{scale.x, 0}, {0, scale.y}, PixelSize() / 2.0F} * pose.Inverse();
 }
 
 Vec2 Camera::ViewportToWorld(Vec2 point) const {
