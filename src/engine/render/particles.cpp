@@ -97,7 +97,7 @@ void Particles::OnDisable() {
 }
 
 void Particles::Restart() {
-  if (emitting && loop) return;
+  if (!IsEnabled() || (emitting && loop)) return;
   emitting = true;
   start = clock + delay;
   emitted = 0;
