@@ -116,18 +116,15 @@ class ListeningTest : public SoundTest {
 
 TEST_F(ListeningTest, EveryGroupIsAudibleAndSilentWithSoundOff) {
   CreatePlayers();
-  for (const auto play :
-       {FXSound::buttonClick01, FXSound::PlayerWinMethod, FXSound::knotSound, FXSound::disButtonSoundClick,
-        FXSound::spinningEndSoundFX, FXSound::selectShip, FXSound::buyShipButton, FXSound::starSound,
-        FXSound::flyShipfx, FXSound::showRandomGemWin, FXSound::unLockWin, FXSound::nextWaveScreen,
-        FXSound::finalWaveScreen, FXSound::BossReload1, FXSound::BossReload2}) {
+  for (const auto group : {&FXSound::ButtonClick, &FXSound::DisActiveBtn, &FXSound::selectShipFX, &FXSound::ShipUpgrade, &FXSound::Unlocked, &FXSound::buyShip, &FXSound::unLockScreen, &FXSound::SpinningSound, &FXSound::SpinningEnd, &FXSound::showRandomGem, &FXSound::starsFx, &FXSound::nextwave, &FXSound::finalWave, &FXSound::flyShip, &FXSound::PlayerWin, &FXSound::PlayerDie1, &FXSound::PlayerGetItem, &FXSound::StoneDestruction, &FXSound::enemyDeathPlayer, &FXSound::BossComing, &FXSound::BossDie, &FXSound::BossReloadSFX1, &FXSound::BossReloadSFX2}) {
+    SCOPED_TRACE((*FXSound::THIS.*group).hierarchyName);
     Prefs::SetInt("Sound", 1);
-    play();
+    FXSound::Play(group);
     EXPECT_GT(Peak(0.5f), kAudible);
     FXSound::stopAllsoundFX();
     ASSERT_TRUE(FallsSilent());
     Prefs::SetInt("Sound", 0);
-    play();
+    FXSound::Play(group);
     EXPECT_LT(Peak(0.3f), 1e-4f);
     FXSound::stopAllsoundFX();
   }
