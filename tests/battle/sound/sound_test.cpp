@@ -116,7 +116,13 @@ class ListeningTest : public SoundTest {
 
 TEST_F(ListeningTest, EveryGroupIsAudibleAndSilentWithSoundOff) {
   CreatePlayers();
-  for (const auto group : {&FXSound::ButtonClick, &FXSound::DisActiveBtn, &FXSound::selectShipFX, &FXSound::ShipUpgrade, &FXSound::Unlocked, &FXSound::buyShip, &FXSound::unLockScreen, &FXSound::SpinningSound, &FXSound::SpinningEnd, &FXSound::showRandomGem, &FXSound::starsFx, &FXSound::nextwave, &FXSound::finalWave, &FXSound::flyShip, &FXSound::PlayerWin, &FXSound::PlayerDie1, &FXSound::PlayerGetItem, &FXSound::StoneDestruction, &FXSound::enemyDeathPlayer, &FXSound::BossComing, &FXSound::BossDie, &FXSound::BossReloadSFX1, &FXSound::BossReloadSFX2}) {
+  for (const auto group :
+       {&FXSound::ButtonClick,   &FXSound::DisActiveBtn,     &FXSound::selectShipFX,     &FXSound::ShipUpgrade,
+        &FXSound::Unlocked,      &FXSound::buyShip,          &FXSound::unLockScreen,     &FXSound::SpinningSound,
+        &FXSound::SpinningEnd,   &FXSound::showRandomGem,    &FXSound::starsFx,          &FXSound::nextwave,
+        &FXSound::finalWave,     &FXSound::flyShip,          &FXSound::PlayerWin,        &FXSound::PlayerDie1,
+        &FXSound::PlayerGetItem, &FXSound::StoneDestruction, &FXSound::enemyDeathPlayer, &FXSound::BossComing,
+        &FXSound::BossDie,       &FXSound::BossReloadSFX1,   &FXSound::BossReloadSFX2}) {
     SCOPED_TRACE((*FXSound::THIS.*group).hierarchyName);
     Prefs::SetInt("Sound", 1);
     FXSound::Play(group);
