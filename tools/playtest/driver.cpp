@@ -5,9 +5,10 @@
 #include "app/game.h"
 #include "engine/core.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
-#include "playtest/pilot.h"
+#include "playtest/pilot/pilot.h"
 
 namespace ember {
 namespace {
@@ -56,7 +57,7 @@ void Driver::Start(const std::string& scene, std::optional<GameState> state) {
 void Driver::Step(int frames) {
   if (!started_) throw std::logic_error("the game has not started");
   for (int i = 0; i < frames; ++i) {
-    if (pilot_) pilot_->Fly();
+    if (pilot_ && !fingerIsMine_) pilot_->Fly();
     game_->Step();
     Device::Current().AwaitRequests(kRequestPatienceSeconds);
   }
@@ -81,17 +82,22 @@ bool Driver::RunUntilScene(std::string_view scene, float seconds) {
 }
 
 void Driver::Press(Vec2 at) {
-  if (pilot_) pilot_->LiftFinger();
+  if (pilot_ && pilot_->LiftFinger()) {
+    fingerIsMine_ = true;
+    Step();
+  }
+  fingerIsMine_ = true;
   Input::Press(at * Screen::Size());
 }
 
 void Driver::Move(Vec2 to) { Input::Move(to * Screen::Size()); }
 
-void Driver::Release(Vec2 at) { Input::Release(at * Screen::Size()); }
+void Driver::Release(Vec2 at) {
+  Input::Release(at * Screen::Size());
+  fingerIsMine_ = false;
+}
 
 void Driver::Tap(Vec2 at) {
-  // There is only one finger, so the pilot rests while it taps.
-  if (pilot_ && pilot_->LiftFinger()) Step();
   Press(at);
   Step(kTapFrames);
   Release(at);
@@ -124,8 +130,8 @@ void Driver::SetFocus(bool focused) { game_->SetFocus(focused); }
 
 void Driver::SetPilot(bool on, bool invulnerable) {
   if (pilot_) pilot_->LiftFinger();
-  pilot_.reset();
-  if (on) pilot_ = std::make_unique<Pilot>(invulnerable);
+  pilot_ = on ? std::make_unique<Pilot>() : nullptr;
+  Physics::SuspendContacts(Layers::Index("player"), HarmfulLayers(), invulnerable);
 }
 
 bool Driver::Shows(std::string_view text) {

@@ -68,6 +68,7 @@ class Driver {
   std::unique_ptr<Game> game_;
   std::unique_ptr<Pilot> pilot_;
   bool started_ = false;
+  bool fingerIsMine_ = false;  ///< There is only one finger, so the pilot rests meanwhile.
 };
 
 }  // namespace ember

@@ -36,6 +36,7 @@ const std::vector<OverlapFinder::Pair>& OverlapFinder::Find(ColliderList& collid
 
   pairs_.clear();
   for (auto [crowded, sparse] : meetingLayers_) {
+    if (LayerSet(suspended[crowded]).Has(sparse) || LayerSet(suspended[sparse]).Has(crowded)) continue;
     if (crowds_[crowded].colliders.size() < crowds_[sparse].colliders.size()) std::swap(crowded, sparse);
     if (!crowds_[sparse].colliders.empty()) Search(crowds_[crowded], crowds_[sparse]);
   }

@@ -22,6 +22,9 @@ class OverlapFinder {
   /// Each pair comes once. The answer is valid until the next call.
   const std::vector<Pair>& Find(ColliderList& colliders);
 
+  /// For each layer, those with which it makes no contact for now.
+  std::array<LayerMask, Layers::kMax> suspended{};
+
  private:
   /// The colliders of one layer as they stand in this step.
   struct Crowd {

@@ -26,6 +26,11 @@ std::vector<Ref<Collider>> Physics::Overlap(const Shape& shape, LayerSet layers)
   return found;
 }
 
+void Physics::SuspendContacts(int layer, LayerMask others, bool suspended) {
+  LayerMask& mask = Use<PhysicsWorld>().finder.suspended.at(layer);
+  mask = suspended ? mask | others : mask & ~others;
+}
+
 std::vector<CastHit> Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float distance, LayerSet layers) {
   const Vec2 travel = Normalized(direction) * std::clamp(distance, 0.0F, kLongestCast);
   const Shape circle = Shape::Circle(from, radius);

@@ -35,6 +35,9 @@ struct Physics {
   static std::vector<CastHit> RayCast(Vec2 from, Vec2 direction, float distance, LayerSet layers = kAllLayers) {
     return CircleCast(from, 0, direction, distance, layers);
   }
+
+  /// Stops or resumes the contacts between a layer and others that content/layers.yaml lets it meet.
+  static void SuspendContacts(int layer, LayerMask others, bool suspended);
 };
 
 }  // namespace ember

@@ -4,7 +4,7 @@ namespace ember {
 
 void PhysicsWorld::AfterPhysicsStep() {
   MoveBodies();
-  contacts_.Update(finder_.Find(colliders));
+  contacts_.Update(finder.Find(colliders));
 }
 
 void PhysicsWorld::AddMover(Body& body) {

@@ -21,6 +21,7 @@ class PhysicsWorld : public System {
   void AddMover(Body& body);
 
   ColliderList colliders;
+  OverlapFinder finder;
 
  private:
   struct Mover {
@@ -32,7 +33,6 @@ class PhysicsWorld : public System {
 
   std::vector<Mover> movers_;
   int64_t lastTicket_ = 0;
-  OverlapFinder finder_;
   Contacts contacts_;
   WorldTouch touch_;
 };
