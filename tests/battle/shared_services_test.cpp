@@ -29,7 +29,8 @@ TEST_F(SharedServices, TheFirstTrackerKeepsItsStateAcrossScenes) {
 
 TEST_F(SharedServices, TimersEndWithTheirCallerOrElseOutliveTheScene) {
   std::string heard;
-  Timer::Invoke(Make("Timer: {}").Get<Timer>(), [&] { heard += "owned "; }, 0.5F, true);
+  Timer::Invoke(
+      Make("Timer: {}").Get<Timer>(), [&] { heard += "owned "; }, 0.5F, true);
   Timer::Invoke([&] { heard += "game "; }, 0.5F);
   Timer::Invoke([&] { heard += "real "; }, 0.5F, true);
   Timer::InvokeWhen([&] { heard += "when "; }, [] { return Time::scale > 0; });

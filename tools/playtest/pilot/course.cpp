@@ -35,7 +35,8 @@ float ClosestPass(const Shape& shape, Vec2 from, Vec2 to) {
   const float nearest = SquaredLength(way) > 0 ? -glm::dot(from, way) / SquaredLength(way) : 0;
   if (shape.IsCircle()) return DistanceTo(shape, Lerp(from, to, nearest));
   float closest = DistanceTo(shape, to);
-  for (const float share : {0.25F, 0.5F, 0.75F, nearest}) closest = std::min(closest, DistanceTo(shape, Lerp(from, to, share)));
+  for (const float share : {0.25F, 0.5F, 0.75F, nearest})
+    closest = std::min(closest, DistanceTo(shape, Lerp(from, to, share)));
   return closest;
 }
 
@@ -51,7 +52,8 @@ float Risk(const ShipState& ship, Vec2 destination, const std::vector<Sighting>&
       if (gap >= kComfortGap) continue;
       const float closeness = 1 - gap / kComfortGap;
       // What lies further ahead is less certain, and can still be dodged.
-      risk += (kNearMissCost * closeness * closeness + (gap < 0 ? kHitCost : 0)) / static_cast<float>((1 + slice) * (1 + slice));
+      risk += (kNearMissCost * closeness * closeness + (gap < 0 ? kHitCost : 0)) /
+              static_cast<float>((1 + slice) * (1 + slice));
     }
     from = to;
   }
@@ -106,8 +108,8 @@ Vec2 ChooseDestination(const ShipState& ship, const Sight& sight, Vec2 previousC
   float leastCost = std::numeric_limits<float>::max();
   const auto consider = [&](Vec2 candidate) {
     const Vec2 miss = glm::abs(candidate - goal);
-    const float cost =
-        Risk(ship, candidate, dangers) + miss.x + 0.6F * miss.y + kChangeOfMindCost * glm::distance(candidate, previousChoice);
+    const float cost = Risk(ship, candidate, dangers) + miss.x + 0.6F * miss.y +
+                       kChangeOfMindCost * glm::distance(candidate, previousChoice);
     if (cost >= leastCost) return;
     leastCost = cost;
     best = candidate;

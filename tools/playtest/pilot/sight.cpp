@@ -31,7 +31,8 @@ void Sight::Glance(const Box& view) {
   }
   for (const Ref<Object>& warning : FindAllWithTag("warning")) {
     const auto* sign = warning->InChildren<Renderer>();
-    if (sign && sign->IsVisible()) Notice(*sign, Shape::Rectangle(sign->Bounds().Centre(), sign->Bounds().Size()), dangers);
+    if (sign && sign->IsVisible())
+      Notice(*sign, Shape::Rectangle(sign->Bounds().Centre(), sign->Bounds().Size()), dangers);
   }
 
   remembered_.swap(seen_);
