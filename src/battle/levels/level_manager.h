@@ -94,12 +94,12 @@ class LevelManager : public LevelManagerBase {
   void NextListWave();
   void ShowActualWaveName();
 
-  /// Draws an index other than the previous one, if the pool allows, and remembers it.
+  static int DrawIndex(const WavePool& pool);
+  /// Draws an index other than the previous one, if the pool allows, and makes it the present one.
   int Pick(const WavePool& pool);
   void SwitchTo(const Ref<Object>& wave);
 
   void StartQuickBattle();
-  const WavePool& QuickBattlePool() const;
   void CountQuickBattleWave();
   void NextQuickBattleWave();
 

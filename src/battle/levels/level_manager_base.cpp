@@ -1,0 +1,42 @@
+#include "battle/levels/level_manager_base.h"
+
+#include "engine/core.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace ember {
+
+void LevelManagerBase::OnCreate() {
+  BaseInstance = this;
+  InternalAwake();
+}
+
+void LevelManagerBase::OnEnable() {
+  BaseInstance = this;
+  InternalOnEnable();
+}
+
+void LevelManagerBase::OnStart() {
+  waveName = FindOn<Text>("waveName");
+  InternalStart();
+}
+
+void LevelManagerBase::shieldUIDisable() {
+  const Object* display = Find("_shieldTimer");
+  Text* text = display ? display->InChildren<Text>() : nullptr;
+  if (!text) return;
+  text->SetEnabled(false);
+  if (const Image* picture = text->object().InChildren<Image>()) picture->object().SetActive(false);
+}
+
+/// Pictures that are no longer drawn are released by the renderer itself, and nothing else outlives its last user.
+Routine LevelManagerBase::memClean() {
+  Log::Debug("*** MEMCLEAN!");
+  co_return;
+}
+
+void LevelManagerBase::ShowWaveName(std::string_view name) {
+  if (waveName) waveName->text = name;
+}
+
+}  // namespace ember

@@ -1,0 +1,161 @@
+#include "battle/pause_in_game.h"
+
+#include "battle/game_state.h"
+#include "battle/levels/level_manager.h"
+#include "battle/manager/pickup_display_rule.h"
+#include "battle/play_scenes.h"
+#include "battle/player/player.h"
+#include "battle/sound/fx_sound.h"
+#include "battle/sound/music.h"
+#include "battle/sound/sound_settings.h"
+#include "engine/core.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "menu/setup.h"
+#include "platform/prefs.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* kSavedStarsKey = "AdventureSavedStarNumber";
+constexpr const char* kSavedLevelKey = "AdventureSavedStageName";
+constexpr float kResurrectionSeconds = 2;
+
+/// The command that opens the menu from which such a battle starts; empty for the home screen.
+std::string_view MenuMessageFor(GameState state) {
+  switch (state) {
+    case GameState::EndlessScene:
+      return "StartGameMenu";
+    case GameState::tryShip:
+      return "StartGarage";
+    case GameState::tryDrone:
+      return "StartDroneGarage";
+    case GameState::tryShield:
+      return "StartShieldGarage";
+    case GameState::BossGame:
+      return "StartBossMenu";
+    case GameState::PvP:
+      return "PVPMenu";
+    default:
+      return {};
+  }
+}
+
+/// Any other battle would restore what an earlier visit to the map has left behind.
+bool WasStartedFromMap() {
+  const int saved = Prefs::GetInt(kSavedLevelKey, -1);
+  return setup::instance && TrackingSceneController::Scene() == SceneID::Adventure && saved >= 0 &&
+         saved == LevelManager::AdventureLevelIndex();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PauseInGame);
+
+void PauseInGame::Describe(Schema<PauseInGame>& schema) {
+  schema.Required("btn_Resume", &PauseInGame::btn_Resume)
+      .Required("btn_Home", &PauseInGame::btn_Home)
+      .Field("btn_Quit", &PauseInGame::btn_Quit)
+      .Field("btn_BackHome", &PauseInGame::btn_BackHome)
+      .Required("panel_Pause", &PauseInGame::panel_Pause)
+      .Required("loadingScreen", &PauseInGame::loadingScreen)
+      .Required("musicSwitch", &PauseInGame::musicSwitch)
+      .Required("soundSwitch", &PauseInGame::soundSwitch)
+      .Action("OnClick_Resume", &PauseInGame::OnClick_Resume)
+      .Action("OnClick_Home", &PauseInGame::OnClick_Home)
+      .Action("OnClick_Quit", &PauseInGame::OnClick_Quit)
+      .Action("OnClick_BackHome", &PauseInGame::OnClick_BackHome);
+}
+
+void PauseInGame::OnEnable() {
+  musicSwitch->SetOnSilently(SoundSettings::MusicEnabled());
+  soundSwitch->SetOnSilently(SoundSettings::SoundEnabled());
+}
+
+void PauseInGame::OnStart() {
+  const auto bind = [this](const Ref<Button>& button, const char* action) {
+    if (!button) return;
+    button->onClick.Subscribe(
+        *this, [this, action] { CallAction(action); }, action);
+  };
+  bind(btn_Resume, "OnClick_Resume");
+  bind(btn_Home, "OnClick_Home");
+  bind(btn_Quit, "OnClick_Quit");
+  Time::scale = 0;
+}
+
+void PauseInGame::OnClick_Resume() {
+  ShowPickupDisplay(true);
+  RearmSlowMotion();
+  PlayScenes::CheckPaused = 0;
+  FXSound::buttonClick01();
+  Time::scale = 1;
+  Music::Play();
+  panel_Pause->SetActive(false);
+}
+
+void PauseInGame::RearmSlowMotion() {
+  const Ref<Player> ship = Player::instance;
+  if (!ship || !ship->retarder) return;
+  Log::Debug("FELTAMADAS");
+  ship->activatedRetarder = false;
+  ship->curRetarderTime = ship->retarterTime;
+  CallLater("AfterResurrection", kResurrectionSeconds, [ship] {
+    if (ship) ship->AfterResurrection();
+  });
+}
+
+void PauseInGame::OnClick_Home() {
+  BeginLeaving();
+  const GameState state = TrackingSceneController::State();
+  if (state != GameState::AdventureScene) return LeaveForMain(MenuMessageFor(state));
+  if (WasStartedFromMap()) StarNumberLoadBack();
+  Load("Map_Level");
+  TrackingSceneController::THIS->gameState = GameState::BeforeStart;
+}
+
+void PauseInGame::OnClick_Quit() {
+  FXSound::buttonClick01();
+  Log::Debug(" Clicked Ranking");
+}
+
+void PauseInGame::OnClick_BackHome() {
+  BeginLeaving();
+  Load("Main");
+}
+
+void PauseInGame::BeginLeaving() {
+  loadingScreen->SetActive(true);
+  Time::scale = 1;
+  PlayScenes::CheckPaused = 0;
+  FXSound::buttonClick01();
+}
+
+void PauseInGame::LeaveForMain(std::string_view menuMessage) {
+  if (!menuMessage.empty()) {
+    Prefs::SetString("MenuMessage", menuMessage);
+    Prefs::Save();
+  }
+  FXSound::StopOwnSource();
+  setup::destroySetup();
+  Run(setup::destroyDontDestroyObjects());
+  Load("Main");
+}
+
+void PauseInGame::Load(std::string_view scene) {
+  setup::asyncSceneName = std::string(scene);
+  Run(setup::loadAsync());
+}
+
+void PauseInGame::StarNumberLoadBack() {
+  const int stars = Prefs::GetInt(kSavedStarsKey);
+  const int level = Prefs::GetInt(kSavedLevelKey);
+  Log::Debug("CSILLAGstarNumber{}", stars);
+  Log::Debug("CSILLAGstageName{}", level);
+  Log::Debug("CSILLAGadventure_Level{} {}", level, stars);
+  Prefs::SetInt(LevelManager::StarsKey(level), stars);
+  Prefs::Save();
+  Log::Debug("<color=#D4FF04>PAUSE: CSILLAG ADAT VISSZATOLTESE</color>{}", stars);
+}
+
+}  // namespace ember
