@@ -77,7 +77,7 @@ class GameManagerBehavior : public Component {
   /// The number of an adventure level, and 0 in every other battle.
   int scenesValue = 0;
   Ref<Text> waveLabel, waveMax, finalwave, waveCounter;
-  Ref<Text> CoinText, Level_Infor, powerText, scoreIngame;
+  Ref<Text> CoinText, coinPrint, diamondPrint, Level_Infor, powerText, scoreIngame;
   Ref<Object> panel_LevelFailedUIController, panel_Victory, PauseBtn, survivalTimer, saveYourLifeUI;
   std::vector<Ref<Object>> hideUIObjects;
   Ref<Object> aiPlayerTemplate, ghostPlayerTemplate;

@@ -74,8 +74,9 @@ float Apply(Step step, float value, int percent) {
 REGISTER_COMPONENT(gameSkills);
 
 void gameSkills::Describe(Schema<gameSkills>& schema) {
-  schema.Field("Gameover_wheel_rate", &gameSkills::Gameover_wheel_rate).RunsBefore("Player");
-  for (const Skill& skill : kSkills) schema.Field(skill.table, skill.steps).Field(skill.defaultName, skill.defaultValue);
+  schema.Field("Gameover_wheel_rate", &gameSkills::Gameover_wheel_rate);
+  for (const Skill& skill : kSkills)
+    schema.Field(skill.table, skill.steps).Field(skill.defaultName, skill.defaultValue);
 }
 
 void gameSkills::OnCreate() {

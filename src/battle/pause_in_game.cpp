@@ -24,20 +24,13 @@ constexpr float kResurrectionSeconds = 2;
 /// The command that opens the menu from which such a battle starts; empty for the home screen.
 std::string_view MenuMessageFor(GameState state) {
   switch (state) {
-    case GameState::EndlessScene:
-      return "StartGameMenu";
-    case GameState::tryShip:
-      return "StartGarage";
-    case GameState::tryDrone:
-      return "StartDroneGarage";
-    case GameState::tryShield:
-      return "StartShieldGarage";
-    case GameState::BossGame:
-      return "StartBossMenu";
-    case GameState::PvP:
-      return "PVPMenu";
-    default:
-      return {};
+    case GameState::EndlessScene: return "StartGameMenu";
+    case GameState::tryShip: return "StartGarage";
+    case GameState::tryDrone: return "StartDroneGarage";
+    case GameState::tryShield: return "StartShieldGarage";
+    case GameState::BossGame: return "StartBossMenu";
+    case GameState::PvP: return "PVPMenu";
+    default: return {};
   }
 }
 
@@ -137,7 +130,7 @@ void PauseInGame::LeaveForMain(std::string_view menuMessage) {
     Prefs::Save();
   }
   FXSound::StopOwnSource();
-  setup::destroySetup();
+  if (setup::instance) setup::instance->destroySetup();
   Run(setup::destroyDontDestroyObjects());
   Load("Main");
 }

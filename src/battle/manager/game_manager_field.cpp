@@ -10,9 +10,9 @@
 namespace ember {
 namespace {
 
-constexpr std::array<std::string_view, 8> kClearedAtVictory{"bombBullet",       "MoveItem",     "BulletEnemy",
-                                                            "BulletDuoiPlayer", "HomingBullet", "ClusterBomb",
-                                                            "VolxBullet",       "VolxBulletSimpleSprite2d"};
+constexpr std::array<std::string_view, 8> kClearedAtVictory{
+    "bombBullet",   "MoveItem",    "BulletEnemy", "BulletDuoiPlayer",
+    "HomingBullet", "ClusterBomb", "VolxBullet",  "VolxBulletSimpleSprite2d"};
 
 bool IsClearedAtVictory(const Component& component) {
   return std::find(kClearedAtVictory.begin(), kClearedAtVictory.end(), component.Type().name) !=

@@ -19,7 +19,7 @@ constexpr float kResultSeconds = 2;
 
 void GameManagerBehavior::StartMatch() {
   const PvpRules& rules = LevelManagerMultiplayer::Instance->rules;
-  Player::instance->InitializePvp(rules.playerLives);
+  Player::instance->InitializeMultiplayer(rules.playerLives);
   pvpPlayers = {Player::instance};
   for (int index = 0; index < rules.playerCount - 1; ++index) {
     if (const Ref<IPvpPlayer> opponent = CreateOpponent(index)) {

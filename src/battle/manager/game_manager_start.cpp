@@ -45,6 +45,8 @@ void GameManagerBehavior::Describe(Schema<GameManagerBehavior>& schema) {
       .Required("finalwave", &Self::finalwave)
       .Field("waveCounter", &Self::waveCounter)
       .Field("CoinText", &Self::CoinText)
+      .Field("coinPrint", &Self::coinPrint)
+      .Field("diamondPrint", &Self::diamondPrint)
       .Required("Level_Infor", &Self::Level_Infor)
       .Required("powerText", &Self::powerText)
       .Required("scoreIngame", &Self::scoreIngame)
@@ -73,8 +75,7 @@ void GameManagerBehavior::Describe(Schema<GameManagerBehavior>& schema) {
       .Action("watchADSaveYourLife", &Self::watchADSaveYourLife)
       .Action("hideUpDocPanel", &Self::hideUpDocPanel)
       .Action("stopMusic", &Self::stopMusic)
-      .Action("soundClick", &Self::soundClick)
-      .RunsBefore("LevelManager");
+      .Action("soundClick", &Self::soundClick);
 }
 
 bool GameManagerBehavior::IsMenu() { return !LevelManagerBase::BaseInstance; }

@@ -1,0 +1,7 @@
+#include "battle/game_manager_behavior.h"
+
+namespace ember {
+
+void GameManagerBehavior::powerUpGeneralas() {}
+
+}  // namespace ember

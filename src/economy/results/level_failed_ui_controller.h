@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ember {
+
+/// The screen that follows a lost battle.
+class LevelFailedUIController : public Component {
+ public:
+  static inline Ref<LevelFailedUIController> instance;
+
+  void OnClick_Back() {}
+};
+
+}  // namespace ember

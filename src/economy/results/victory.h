@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ember {
+
+/// The screen that pays a won battle.
+class Victory : public Component {
+ public:
+  static inline Ref<Victory> instance;
+
+  void Wait_OnClick_Back() {}
+};
+
+}  // namespace ember
