@@ -7,6 +7,7 @@ namespace ember {
 /// A ship's look, and the weapons mounted on it.
 class Skin : public Component {
  public:
+  void RemoveWeapons() {}
   static inline Ref<Skin> ActiveSkin;
 };
 
