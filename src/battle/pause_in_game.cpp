@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kSavedStarsKey = "AdventureSavedStarNumber";
 constexpr const char* kSavedLevelKey = "AdventureSavedStageName";
-constexpr float kResurrectionSeconds = 2;
 
 /// The command that opens the menu from which such a battle starts; empty for the home screen.
 std::string_view MenuMessageFor(GameState state) {
@@ -79,23 +78,12 @@ void PauseInGame::OnStart() {
 
 void PauseInGame::OnClick_Resume() {
   ShowPickupDisplay(true);
-  RearmSlowMotion();
+  if (Player::instance) Player::instance->ResumeRetarder();
   PlayScenes::CheckPaused = 0;
   FXSound::buttonClick01();
   Time::scale = 1;
   Music::Play();
   panel_Pause->SetActive(false);
-}
-
-void PauseInGame::RearmSlowMotion() {
-  const Ref<Player> ship = Player::instance;
-  if (!ship || !ship->retarder) return;
-  Log::Debug("FELTAMADAS");
-  ship->activatedRetarder = false;
-  ship->curRetarderTime = ship->retarterTime;
-  CallLater("AfterResurrection", kResurrectionSeconds, [ship] {
-    if (ship) ship->AfterResurrection();
-  });
 }
 
 void PauseInGame::OnClick_Home() {

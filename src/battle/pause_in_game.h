@@ -25,7 +25,6 @@ class PauseInGame : public Component {
   void StarNumberLoadBack();
 
  private:
-  void RearmSlowMotion();
   void BeginLeaving();
   void LeaveForMain(std::string_view menuMessage);
   void Load(std::string_view scene);

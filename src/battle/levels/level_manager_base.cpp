@@ -1,6 +1,7 @@
 #include "battle/levels/level_manager_base.h"
 
 #include "engine/core.h"
+#include "engine/render/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -29,10 +30,10 @@ void LevelManagerBase::shieldUIDisable() {
   if (const Image* picture = text->object().InChildren<Image>()) picture->object().SetActive(false);
 }
 
-/// Pictures that are no longer drawn are released by the renderer itself, and nothing else outlives its last user.
 Routine LevelManagerBase::memClean() {
   Log::Debug("*** MEMCLEAN!");
-  co_return;
+  co_await NextFrame();
+  ReleaseUnusedPictures();
 }
 
 void LevelManagerBase::ShowWaveName(std::string_view name) {
