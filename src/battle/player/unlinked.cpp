@@ -25,7 +25,6 @@ namespace ember {
 [[gnu::weak]] void Player::PlayerRetardOff() {}
 [[gnu::weak]] void Player::ResumeRetarder() {}
 [[gnu::weak]] void Player::InitializeMultiplayer(int) {}
-[[gnu::weak]] void InGameUiInventory::OnCreate() {}
 [[gnu::weak]] void InGameUiInventory::OnStart() {}
 [[gnu::weak]] void InGameUiInventory::SwitchElements(bool) {}
 
