@@ -18,6 +18,8 @@ namespace ember {
 [[gnu::weak]] void Player::MarkLeader() {}
 [[gnu::weak]] void Player::UnmarkLeader() {}
 [[gnu::weak]] void Player::ShowPlayer() {}
+[[gnu::weak]] Player* Player::Of(const Collider&) { return nullptr; }
+[[gnu::weak]] ShipHit::Result Player::TakeHit(const ShipHit&) { return ShipHit::Result::Missed; }
 [[gnu::weak]] int Player::FireLevelMax() const { return 0; }
 [[gnu::weak]] int Player::FireLevelLimit() const { return 0; }
 [[gnu::weak]] void Player::SetShipPower(int) {}
