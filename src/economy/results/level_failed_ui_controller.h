@@ -10,6 +10,8 @@ class LevelFailedUIController : public Component {
   static inline Ref<LevelFailedUIController> instance;
 
   void OnClick_Back() {}
+  void OnClick_Replay() {}
+  void setPanels(bool /*value*/) {}
 };
 
 }  // namespace ember

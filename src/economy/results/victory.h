@@ -10,6 +10,12 @@ class Victory : public Component {
   static inline Ref<Victory> instance;
 
   void Wait_OnClick_Back() {}
+  void setPanels(bool /*value*/) {}
+  void wheelBackMenu() {}
+  void victoryBackMenu() {}
+
+  Ref<Object> loadingScreen;
+  int starNumber = 0;
 };
 
 }  // namespace ember
