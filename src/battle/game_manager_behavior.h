@@ -97,6 +97,8 @@ class GameManagerBehavior : public Component {
   int wave = 0;
   int maxwave = 0;
   int score = 0;
+  /// Kills so far.
+  int checklucky = 0;
   int power = 0;
   /// Whole seconds of battle.
   int time = 0;

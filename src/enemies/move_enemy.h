@@ -14,7 +14,6 @@ namespace ember {
 class Animator;
 class enemyShield;
 class GameManagerBehavior;
-class Player;
 class Renderer;
 
 enum class MoveEnemyMode { Normal, Boss };
@@ -250,7 +249,6 @@ class MoveEnemy : public Component {
   Routine StayFrozen(float seconds, Ref<const Object> effectTemplate);
   Routine UnlockHitFlash();
   void ShowCrash();
-  void HarmShip(Collider& touched);
 
   /// False when the rest of the frame is to be skipped.
   bool StepPath();

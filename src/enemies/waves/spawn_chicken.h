@@ -64,7 +64,7 @@ class SpawnChicken : public Component {
   int EntryCount() const;
   std::string CheckEntries() const;
   std::string CheckListedEntry(size_t entry) const;
-  std::string CheckFlight(const Object& enemy, const std::vector<Vec2>& points) const;
+  std::string CheckFlight(const Ref<Object>& enemyTemplate, const std::vector<Vec2>& points) const;
 
   void LayOutSquad();
   void Scale(float speedFactor, float healthFactor);

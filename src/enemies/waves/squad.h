@@ -45,8 +45,9 @@ struct Formation {
 
   static void Describe(Schema<Formation>& schema);
   void Read(const Node& node, const Reader& reader);
-  /// Row by row from the top and from the middle outwards, then ring by ring.
-  std::vector<Vec2> Places(char slot) const;
+  /// The places marked with any of the letters: row by row from the top and from the middle outwards, then ring by
+  /// ring.
+  std::vector<Vec2> Places(std::string_view slot) const;
 
   /// A picture of letters and dots.
   std::vector<std::string> rows;

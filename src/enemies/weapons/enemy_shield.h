@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ember {
+
+class enemyShield : public Component {};
+
+}  // namespace ember
