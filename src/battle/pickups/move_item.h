@@ -23,6 +23,10 @@ class MoveItem : public Component {
 
   /// Spawns a pickup template at `start`, bound for `target`.
   static MoveItem& Drop(const Object& pickup, Vec3 start, Vec3 target);
+  /// From a random place along the top of the screen, straight down.
+  static MoveItem& DropFromTop(const Object& pickup, float targetY);
+  /// How much further than at 9:16 the view reaches up and down.
+  static float ExtraViewHeight();
   /// The booster button of that name, or null.
   static Object* findIcon(std::string_view name);
 

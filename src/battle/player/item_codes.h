@@ -3,6 +3,8 @@
 /// The arguments of `Player::ChangeStypeGun`. The codes 0 to 7 are the first eight ship variants.
 namespace ember::item_code {
 
+/// From here on, codes apply only to a ship with `newShip`.
+inline constexpr int kFirstGated = 3;
 inline constexpr int kShieldBooster = 8;
 inline constexpr int kBombBooster = 9;
 inline constexpr int kCoins = 10;

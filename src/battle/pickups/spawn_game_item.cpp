@@ -1,0 +1,96 @@
+#include "battle/pickups/spawn_game_item.h"
+
+#include "arsenal/records/ship_data.h"
+#include "battle/game_manager_behavior.h"
+#include "battle/levels/level_manager_base.h"
+#include "battle/pickups/move_item.h"
+#include "battle/player/player.h"
+#include "engine/core.h"
+#include "engine/render/sprite.h"
+
+namespace ember {
+namespace {
+
+constexpr float kTargetY = -8;
+
+std::vector<Ref<shipData>> OwnedShips(const Player& ship) {
+  std::vector<Ref<shipData>> owned;
+  for (int variant = 0; std::cmp_less(variant, ship.StypeGun.size()); ++variant) {
+    if (shipData* record = ship.RecordOf(variant); record && record->isBuy) owned.emplace_back(record);
+  }
+  return owned;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SpawnGameItem);
+
+void SpawnGameItem::Describe(Schema<SpawnGameItem>& schema) {
+  schema.Field("selectMode", &SpawnGameItem::selectMode)
+      .Field("startDelay", &SpawnGameItem::startDelay)
+      .Required("randomDropDelayMin", &SpawnGameItem::randomDropDelayMin, Positive)
+      .Required("randomDropDelayMax", &SpawnGameItem::randomDropDelayMax, Positive)
+      .Field("randomSpawnPosition", &SpawnGameItem::randomSpawnPosition)
+      .Field("customSpawnPosition", &SpawnGameItem::customSpawnPosition)
+      .Field("customSpawnPos", &SpawnGameItem::customSpawnPos)
+      .Field("screenHelper", &SpawnGameItem::screenHelper)
+      .Field("boosterPickup", &SpawnGameItem::boosterPickup)
+      .Field("shipPickups", &SpawnGameItem::shipPickups)
+      .Field("onlyBuyedShip", &SpawnGameItem::onlyBuyedShip)
+      .Action("DropItem", &SpawnGameItem::DropItem)
+      .Check(&SpawnGameItem::CheckPosition);
+}
+
+std::string SpawnGameItem::CheckPosition() const {
+  return randomSpawnPosition && customSpawnPosition ? "hibás SPAWNPOint BEÁÁLÍTÁS, CSAK EGYIK LEHETSÉGES" : "";
+}
+
+void SpawnGameItem::OnCreate() {
+  for (const Ref<Object>& marker : {customSpawnPos, screenHelper}) {
+    if (Sprite* sprite = marker ? marker->TryGet<Sprite>() : nullptr) sprite->SetEnabled(false);
+  }
+}
+
+void SpawnGameItem::DropItem() {
+  if (selectMode == DropMode::BoostDrop) {
+    Drop(boosterPickup);
+  } else if (onlyBuyedShip) {
+    const std::optional<int> number = DrawShip();
+    if (number && *number >= 0 && std::cmp_less(*number, shipPickups.size())) Drop(shipPickups[*number]);
+  }
+  randomNumber = Random::Float(randomDropDelayMin, randomDropDelayMax);
+  Log::Debug("rnd num: {}", randomNumber);
+  CallLater("DropItem", randomNumber);
+}
+
+std::optional<int> SpawnGameItem::DrawShip() {
+  if (!Player::instance) return std::nullopt;
+  buyedShip = OwnedShips(*Player::instance);
+  const auto draw = [] { return Random::Pick(*buyedShip)->shipID; };
+  if (LevelManagerBase::Is(&LevelManagerBase::IsSurvival)) return buyedShip->empty() ? std::nullopt : std::optional(draw());
+
+  const int flying = Player::instance->actualShip;
+  if (std::ranges::all_of(*buyedShip, [flying](const auto& record) { return record->shipID == flying; })) {
+    Log::Debug("drop ship prefab!");
+    return std::nullopt;
+  }
+  int number = 0;
+  Log::Debug("ship chk {} cnt: {}", flying, number);
+  while (number == flying) {
+    number = draw();
+    Log::Debug("ship gener\uFFFDl\uFFFDs: {} cnt:  {}", flying, number);
+  }
+  return number;
+}
+
+void SpawnGameItem::Drop(const Ref<Object>& pickup) const {
+  if (!pickup || GameManagerBehavior::IsGameOver()) return;
+  if (randomSpawnPosition) {
+    MoveItem::DropFromTop(*pickup, kTargetY);
+  } else if (customSpawnPosition) {
+    const Vec3 marker = customSpawnPos->Position();
+    MoveItem::Drop(*pickup, marker, {marker.x, kTargetY, 0});
+  }
+}
+
+}  // namespace ember
