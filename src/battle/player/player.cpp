@@ -89,6 +89,7 @@ void Player::Describe(Schema<Player>& schema) {
       .Action("ShowPlayer", &Player::ShowPlayer)
       .Action("AfterResurrection", &Player::AfterResurrection)
       .Action("DisableLifeProtection", &Player::DisableLifeProtection)
+      .RunsBefore("GameManagerBehavior")
       .RunsBefore("pressButton");
 }
 

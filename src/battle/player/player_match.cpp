@@ -59,10 +59,11 @@ void Player::OnWaveChanged(int waveIndex, const std::string& /*waveName*/) {
 }
 
 void Player::OnWaveEnded(int waveIndex, const std::string& waveName) {
-  PvpStatistics::Initialize();
-  auto& wave = PvpStatistics::Instance().GetWaveData(waveName);
-  const auto count = static_cast<float>(wave.finishCount++);
-  wave.averageTime = (waveTimePassed + wave.averageTime * count) / (count + 1);
+  if (PvpStatistics* statistics = PvpStatistics::Instance()) {
+    auto& wave = statistics->GetWaveData(waveName);
+    const auto count = static_cast<float>(wave.finishCount++);
+    wave.averageTime = (waveTimePassed + wave.averageTime * count) / (count + 1);
+  }
   Record(API::EventID::FinishWave, waveIndex);
 }
 
