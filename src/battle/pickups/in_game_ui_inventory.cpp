@@ -43,7 +43,7 @@ void InGameUiInventory::OnStart() {
   for (const Ref<Object>& value : {CoinValueText, DiamondValueText}) {
     if (!value) continue;
     value->SetActive(true);
-    if (Text* text = value->InChildren<Text>()) text->text = "0";
+    if (Text* text = value->InChildren<Text>()) text->SetText("0");
   }
 }
 
