@@ -147,19 +147,13 @@ void MoveItem::Give(Player& ship) {
     case kFireLevel:
       for (int step = 0; step < (itemX == 0 ? 1 : itemX); ++step) ship.IncreaseShipPower();
       return;
-    case kSuperPower:
-      return ship.ActivatePower();
-    case kShieldBooster:
-      return FireBooster("shieldIcon");
-    case kBombBooster:
-      return FireBooster("bombIcon");
+    case kSuperPower: return ship.ActivatePower();
+    case kShieldBooster: return FireBooster("shieldIcon");
+    case kBombBooster: return FireBooster("bombIcon");
     case kStage:
-    case kNextStage:
-      return GiveStage(ship, valueItem == kNextStage);
-    case kShipAndSkin:
-      return GiveShipAndSkin(ship);
-    default:
-      return;
+    case kNextStage: return GiveStage(ship, valueItem == kNextStage);
+    case kShipAndSkin: return GiveShipAndSkin(ship);
+    default: return;
   }
 }
 

@@ -67,7 +67,8 @@ std::optional<int> SpawnGameItem::DrawShip() {
   if (!Player::instance) return std::nullopt;
   buyedShip = OwnedShips(*Player::instance);
   const auto draw = [] { return Random::Pick(*buyedShip)->shipID; };
-  if (LevelManagerBase::Is(&LevelManagerBase::IsSurvival)) return buyedShip->empty() ? std::nullopt : std::optional(draw());
+  if (LevelManagerBase::Is(&LevelManagerBase::IsSurvival))
+    return buyedShip->empty() ? std::nullopt : std::optional(draw());
 
   const int flying = Player::instance->actualShip;
   if (std::ranges::all_of(*buyedShip, [flying](const auto& record) { return record->shipID == flying; })) {

@@ -26,7 +26,8 @@ class colliderAnimation : public Component {
 
   static void SetShipTouchable(bool touchable) {
     if (!Player::instance) return;
-    if (auto* circle = Player::instance->TryGet<CircleCollider>()) circle->SetEnabled(touchable && !Player::lifeProtect);
+    if (auto* circle = Player::instance->TryGet<CircleCollider>())
+      circle->SetEnabled(touchable && !Player::lifeProtect);
     if (auto* body = Player::instance->TryGet<Body>()) body->simulated = touchable;
   }
 

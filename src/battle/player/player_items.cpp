@@ -81,25 +81,18 @@ void Player::ApplyItem(int code) {
       Log::Debug("***Shield***");
       if (booster::PickupsAreKept()) Log::Debug("shield hozzáadása");
       return ArmBooster(shieldIcon, booster::kShield);
-    case kBombBooster:
-      Log::Debug("***Bomb***");
-      return ArmBooster(bombIcon, booster::kBomb);
-    case kCoins:
-      return CollectCoins();
-    case kDiamonds:
-      return CollectDiamonds();
-    case kGem:
-      return CollectGem();
-    case kSkinLevel:
-      return ChangeSkinLevel();
+    case kBombBooster: Log::Debug("***Bomb***"); return ArmBooster(bombIcon, booster::kBomb);
+    case kCoins: return CollectCoins();
+    case kDiamonds: return CollectDiamonds();
+    case kGem: return CollectGem();
+    case kSkinLevel: return ChangeSkinLevel();
     case kDroneCards:
       Log::Debug("***Drone Card Drop*** {}", itemX);
       return CollectCard("droneCard", itemCounter.droneCard);
     case kShieldCards:
       Log::Debug("***Shield Card Drop*** {}", itemX);
       return CollectCard("shieldCard", itemCounter.shieldCard);
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -74,7 +74,8 @@ void Player::OnFingerUp() {
     Log::Debug("7");
     Time::scale = retardRate;
     timmerIsWorking = true;
-    Timer::Invoke(*this, [this] { ReleasePlayer(); }, wait2);
+    Timer::Invoke(
+        *this, [this] { ReleasePlayer(); }, wait2);
     Log::Debug("9");
   }
   Log::Debug("10");
@@ -113,7 +114,8 @@ void Player::DrainMeter() {
 
 void Player::ShowRetarder(bool usable) {
   if (!retarderButton) return;
-  if (const Ref<Image> face = retarderButton->retarderFace) face->picture = usable ? retarderBtnNormal : retarderBtnDiable;
+  if (const Ref<Image> face = retarderButton->retarderFace)
+    face->picture = usable ? retarderBtnNormal : retarderBtnDiable;
   if (const Ref<Image> ring = retarderButton->retarderObject) {
     ring->picture = usable ? retarderCircleNormal : retarderCircleDiable;
   }
