@@ -22,7 +22,8 @@ gameSkills:
   bossBulletSpeed: *steps
   defaultPlayerDamage: 2
   defaultBossBulletSpeed: 2
-)").Get<gameSkills>();
+)")
+                                 .Get<gameSkills>();
 
   EXPECT_FLOAT_EQ(skills.actual_Shield_ActiveTime, 32);
   EXPECT_FLOAT_EQ(skills.actual_Shield_Delay_Time, 36);

@@ -20,7 +20,8 @@ class LevelManagerTest : public DirectedBattleTest {
     Begin(GameState::EndlessScene, R"(isSurvivalBattle: true, LowPoolWaveLimit: 2, MidPoolWaveLimit: 4,
       surv_lowLevels: [a/*], surv_medLevels: [b/*], surv_highLevels: [c/*], highLevelTimer: [40, 40, 40, 40],
       upgradePowerUpSlot1: [pickups/coin], upgradePowerUpSlot2: [pickups/coin], upgradePowerUpSlot3: [pickups/coin],
-      Rare_itemsPool: [pickups/coin], )" + more);
+      Rare_itemsPool: [pickups/coin], )" +
+                                       more);
     RunFor(3.1F);
   }
   static constexpr const char* kLongClock =
@@ -112,7 +113,7 @@ TEST_F(LevelManagerTest, AQuickBattleWithTinyPoolsAndNoBossStillEnds) {
 TEST_F(LevelManagerTest, SurvivalGrowsHarderPaysTimeAndBringsAnUnlockedBossAsItsEighthWave) {
   BeginSurvival(kLongClock + std::string(", surv_bossLevels: [d/*], bossLevelTimer: [60, 60, 60, 60]"));
   EXPECT_EQ(*survTimer::actualTime, 120);
-  const std::pair<const char*, int> poolsAndBonuses[] = {{"a", 19}, {"b", 18}, {"b", 17}, {"c", 26},
+  const std::pair<const char*, int> poolsAndBonuses[] = {{"a", 19}, {"b", 18}, {"b", 17},  {"c", 26},
                                                          {"c", 25}, {"c", 24}, {"d1", 53}, {"c", 32}};
   for (const auto& [pool, bonus] : poolsAndBonuses) {
     survTimer::instance->Start();
