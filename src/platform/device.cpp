@@ -66,6 +66,9 @@ Device::Device(const DeviceOptions& options) : settings(Settings::Load(options.s
   state->services.firebase = std::make_unique<FileAnalytics>("firebase", analyticsPath);
   state->services.flurry = std::make_unique<FileAnalytics>("flurry", analyticsPath);
   state->services.remoteValues = std::make_unique<JsonRemoteValues>(*this);
+  state->services.placeholderAds = std::make_unique<PlaceholderAds>([this] { return NetworkReachable(); });
+  state->services.admob = state->services.placeholderAds->MakeAdmob();
+  state->services.chartboost = state->services.placeholderAds->MakeChartboost();
   current = this;
 }
 
@@ -128,7 +131,10 @@ bool Device::NetworkReachable() {
 
 void Device::OverrideNetwork(std::optional<bool> reachable) { state->networkOverride = reachable; }
 
-void Device::AwaitRequests(double seconds) { Http().Await(seconds); }
+void Device::AwaitRequests(double seconds) {
+  Http().Await(seconds);
+  state->services.placeholderAds->AwaitReports();
+}
 
 PrefStore& Device::Preferences() { return state->prefs; }
 HttpClient& Device::Http() { return *state->http; }

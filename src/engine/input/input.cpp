@@ -31,6 +31,8 @@ bool Input::KeyPressed(std::string_view name) {
   return std::find(keys.begin(), keys.end(), name) != keys.end();
 }
 
+bool Input::TakeKey(std::string_view name) { return std::erase(Use<InputState>().keys, name) > 0; }
+
 const std::string& Input::TypedText() { return Use<InputState>().text; }
 
 void Input::Press(Vec2 position) { Use<InputState>().reports.push_back({FingerReport::Kind::Press, position}); }

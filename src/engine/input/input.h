@@ -29,6 +29,8 @@ class Input {
   static const Finger& GetFinger();
   /// "back", "space", "backspace", "enter" or a small letter.
   static bool KeyPressed(std::string_view name);
+  /// Like `KeyPressed`, but whoever asks later in this frame no longer sees the key.
+  static bool TakeKey(std::string_view name);
   /// UTF-8.
   static const std::string& TypedText();
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/services/analytics_service.h"
+#include "platform/services/placeholder_ads.h"
 #include "platform/services/remote_values.h"
 
 namespace ember {
@@ -12,6 +13,9 @@ struct Services {
   std::unique_ptr<AnalyticsService> firebase;
   std::unique_ptr<FlurryService> flurry;
   std::unique_ptr<RemoteValues> remoteValues;
+  std::unique_ptr<PlaceholderAds> placeholderAds;
+  std::unique_ptr<AdmobService> admob;
+  std::unique_ptr<ChartboostService> chartboost;
 };
 
 }  // namespace ember

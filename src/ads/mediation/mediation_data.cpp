@@ -1,0 +1,54 @@
+#include "ads/mediation/mediation_data.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ember::inline Velmora::inline AdManagement::inline Common {
+namespace {
+
+using Json = nlohmann::json;
+
+const Json& Member(const Json& record, const char* key) {
+  static const Json kMissing;
+  const auto found = record.find(key);
+  return found == record.end() ? kMissing : *found;
+}
+
+std::string TextOf(const Json& value) { return value.is_string() ? value.get<std::string>() : ""; }
+
+int IntOf(const Json& value) {
+  return value.is_number() ? static_cast<int>(std::clamp<double>(value.get<double>(), INT32_MIN, INT32_MAX)) : 0;
+}
+
+std::vector<std::string> TextsOf(const Json& value) {
+  std::vector<std::string> texts;
+  if (!value.is_array()) return texts;
+  for (const Json& entry : value) texts.push_back(TextOf(entry));
+  return texts;
+}
+
+/// A record of texts, from the keys of its fields in order.
+template <class Record, class... Keys>
+Record RecordOf(const Json& value, Keys... keys) {
+  return {TextOf(Member(value, keys))...};
+}
+
+}  // namespace
+
+std::optional<MediationData> MediationData::Parse(std::string_view json) {
+  const Json reply = Json::parse(json, nullptr, false);
+  if (!reply.is_object()) return std::nullopt;
+  return MediationData{
+      TextOf(Member(reply, "version")),
+      RecordOf<Chartboost>(Member(reply, "chartboost"), "app_id", "app_signature"),
+      RecordOf<Applovin>(Member(reply, "applovin"), "app_bundle_id_or_package_name", "sdk_key"),
+      RecordOf<Admob>(Member(reply, "admob"), "interstitial_ad_unit_id", "rewarded_video_ad_unit_id", "smart_banner"),
+      RecordOf<Vungle>(Member(reply, "vungle"), "app_id", "interstitial_placement_id", "rewarded_placement_id"),
+      RecordOf<AdColony>(Member(reply, "adcolony"), "app_id", "interstitial_video_zone_id", "rewarded_video_zone_id"),
+      IntOf(Member(reply, "interstitial_timer")),
+      TextsOf(Member(reply, "interstitial")),
+      TextsOf(Member(reply, "rewarded")),
+      IntOf(Member(reply, "app_version")),
+  };
+}
+
+}  // namespace ember::inline Velmora::inline AdManagement::inline Common
