@@ -45,8 +45,8 @@ class AdManager : public Component {
   static bool AdsEnabled() { return Instance && Instance->adsEnabled; }
   static bool AdsReady() { return AdsEnabled() && Instance->mediationData; }
   static bool CanOfferVideo() { return AdsReady() && Instance->CanShowRewarded(); }
-  /// Shows a rewarded video, if there is one, for `owner` alone: earlier handlers are dropped. `pay` runs once, when the
-  /// video has been both rewarded and closed; `closed` runs at the close in any case.
+  /// Shows a rewarded video, if there is one, for `owner` alone: earlier handlers are dropped. `pay` runs once, when
+  /// the video has been both rewarded and closed; `closed` runs at the close in any case.
   static bool PlayVideo(Component& owner, std::function<void()> pay, std::function<void()> closed = {});
   static void ForgetVideo(const Component& owner);
   static void ShowInterstitialIfDue();

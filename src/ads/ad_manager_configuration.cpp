@@ -118,6 +118,8 @@ Mediator* AdManager::FindMediator(std::string_view provider) const {
   return found == mediators.end() ? nullptr : found->get();
 }
 
-bool AdManager::IsValidMediator(const Mediator& mediator) const { return FindMediator(mediator.Provider()) == &mediator; }
+bool AdManager::IsValidMediator(const Mediator& mediator) const {
+  return FindMediator(mediator.Provider()) == &mediator;
+}
 
 }  // namespace ember::inline Velmora::inline AdManagement

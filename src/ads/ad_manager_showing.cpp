@@ -76,7 +76,8 @@ void AdManager::Show(AdKind kind) {
 }
 
 AdManager::Unit AdManager::Extra(std::string_view provider, AdKind kind, int index) const {
-  const auto& names = provider == kAdmob ? admob.CurrentPlatform().Extras(kind) : chartboost.CurrentPlatform().Extras(kind);
+  const auto& names =
+      provider == kAdmob ? admob.CurrentPlatform().Extras(kind) : chartboost.CurrentPlatform().Extras(kind);
   if (index < 0 || index >= std::ssize(names)) return {provider, kind};
   return {provider, kind, names[index]};
 }

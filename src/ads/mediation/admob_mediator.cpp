@@ -19,15 +19,15 @@ void AdmobMediator::Initialize(const std::string& appID, std::string interstitia
   LogDetail("Initializing Admob...");
   defaultInterstitialID = std::move(interstitialID);
   defaultRewardedID = std::move(rewardedID);
-  Service().Initialize(inbox.Deferred([this, interstitialEnabled, rewardedEnabled,
-                                       interstitialIDs = std::move(extraInterstitialIDs),
-                                       rewardedIDs = std::move(extraRewardedIDs)] {
-    Initialized = true;
-    InterstitialEnabled = interstitialEnabled;
-    RewardedEnabled = rewardedEnabled;
-    RequestAll(AdKind::Interstitial, interstitialIDs);
-    RequestAll(AdKind::Rewarded, rewardedIDs);
-  }));
+  Service().Initialize(
+      inbox.Deferred([this, interstitialEnabled, rewardedEnabled, interstitialIDs = std::move(extraInterstitialIDs),
+                      rewardedIDs = std::move(extraRewardedIDs)] {
+        Initialized = true;
+        InterstitialEnabled = interstitialEnabled;
+        RewardedEnabled = rewardedEnabled;
+        RequestAll(AdKind::Interstitial, interstitialIDs);
+        RequestAll(AdKind::Rewarded, rewardedIDs);
+      }));
 }
 
 bool AdmobMediator::CanShow(AdKind kind, const std::string& id) const {

@@ -27,7 +27,9 @@ void ChartboostMediator::Initialize(const std::vector<std::string>& extraInterst
   RequestAll(AdKind::Rewarded, extraRewardedNames);
 }
 
-bool ChartboostMediator::CanShow(AdKind kind, const std::string& location) const { return Service().Has(kind, location); }
+bool ChartboostMediator::CanShow(AdKind kind, const std::string& location) const {
+  return Service().Has(kind, location);
+}
 
 void ChartboostMediator::Request(AdKind kind, const std::string& location) {
   LogDetail("Requesting Chartboost {}... ({})", Word(kind), location);

@@ -17,7 +17,9 @@ class ChartboostMediator final : public Mediator {
   std::string_view Provider() const override { return provider; }
   std::string DefaultUnit(AdKind) const override { return defaultLocation; }
   bool CanShow(AdKind kind, const std::string& location) const override;
-  bool CanShowInterstitialOnLocation(const std::string& location) const { return CanShow(AdKind::Interstitial, location); }
+  bool CanShowInterstitialOnLocation(const std::string& location) const {
+    return CanShow(AdKind::Interstitial, location);
+  }
   bool CanShowRewardedOnLocation(const std::string& location) const { return CanShow(AdKind::Rewarded, location); }
 
  private:

@@ -31,7 +31,8 @@ class giftControl : public Component {
   }
 
   void OnStart() override {
-    const bool offered = Prefs::GetInt("giftActive") == 1 && AdManager::CanOfferVideo() && Random::Int(0, 100) <= probability;
+    const bool offered =
+        Prefs::GetInt("giftActive") == 1 && AdManager::CanOfferVideo() && Random::Int(0, 100) <= probability;
     if (!offered) return replay();
     visibilityObject->SetActive(true);
     rnd = Random::Index(boosterIcons.size());

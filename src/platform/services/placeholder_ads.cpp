@@ -130,10 +130,11 @@ void PlaceholderAds::CloseCard() {
 }
 
 void PlaceholderAds::Report(std::function<void()> report) {
-  lastReport_ = std::async(std::launch::async, [earlier = std::move(lastReport_), report = std::move(report)]() mutable {
-    if (earlier.valid()) earlier.get();
-    report();
-  });
+  lastReport_ =
+      std::async(std::launch::async, [earlier = std::move(lastReport_), report = std::move(report)]() mutable {
+        if (earlier.valid()) earlier.get();
+        report();
+      });
 }
 
 void PlaceholderAds::AwaitReports() {
