@@ -1,5 +1,7 @@
 #include "support/directed_battle_test.h"
 
+#include <stdexcept>
+
 #include "battle/game_manager_behavior.h"
 #include "battle/levels/level_manager_base.h"
 #include "enemies/chicken_control.h"
@@ -10,8 +12,11 @@ namespace ember {
 namespace {
 
 constexpr const char* kSilentWave = R"(
-base: waves/first_contact
-children: {spawner: {SpawnChicken: {timeBeginWaves: 9999}}}
+base: waves/parts/wave
+children:
+  spawner:
+    SpawnChicken: {squad: {enemies: enemies/gnat, path: hook, formation: ranks}, HeathChicken: 1, speedChicken: 1,
+                   timeBeginWaves: 9999, lastSpawnChicken: true}
 )";
 
 constexpr const char* kGroup = R"(
@@ -43,6 +48,7 @@ void DirectedBattleTest::Begin(GameState state, const std::string& directorSetti
   TrackingSceneController::Set(state, state);
   LoadScene(kScene + ("{" + directorSettings + "}"), sceneName);
   Step();
+  if (!Find("Player")) throw std::runtime_error("the battle did not start");
 }
 
 void DirectedBattleTest::ClearWave() {
