@@ -57,7 +57,7 @@ class Mediation : public OnlineTest {
     std::thread reporter(network.listener, ChartboostService::Notice{what, AdKind::Rewarded, "Default"});
     Step(2);
     reporter.join();
-    Step();
+    Step(2);
   }
 
   void Wait(float seconds) { Settle(static_cast<int>(seconds * Time::kFramesPerSecond)); }
