@@ -59,8 +59,6 @@ class Player : public Component, public IWeaponLevelSource, public IPvpPlayer {
   static inline Ref<shipData> CurrentShip;
   /// The ship is untouchable.
   static inline PerRun<bool> lifeProtect{false};
-  /// For tools: every hit misses, and nothing else changes.
-  static inline PerRun<bool> invulnerable{false};
 
   static void Describe(Schema<Player>& schema);
   void OnCreate() override;

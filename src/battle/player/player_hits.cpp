@@ -27,7 +27,7 @@ Player* Player::Of(const Collider& collider) {
 }
 
 ShipHit::Result Player::TakeHit(const ShipHit& hit) {
-  if (invulnerable || lifeProtect || GameOver() || !object().IsActive()) return ShipHit::Result::Missed;
+  if (lifeProtect || GameOver() || !object().IsActive()) return ShipHit::Result::Missed;
   if (LevelManagerBase::Is(&LevelManagerBase::IsMultiplayer)) {
     LoseLife();
     return ShipHit::Result::LifeLost;
