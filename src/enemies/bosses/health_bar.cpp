@@ -119,6 +119,10 @@ void TwinBossHealthBar::OnPhysicsStep() {
   Show();
 }
 
+void TwinBossHealthBar::OnDisable() {
+  if (HpSlider) HpSlider->SetValue(Get<MoveEnemy>().Heath);
+}
+
 void TwinHealthBarDestroy::OnFrame() {
   if (!FirstBoss()) RemoveBar();
 }

@@ -57,6 +57,8 @@ class TwinBossHealthBar : public BossHealthDisplay {
   void OnCreate() override;
   void OnStart() override;
   void OnPhysicsStep() override;
+  /// Shows the blow that killed the boss.
+  void OnDisable() override;
 
   bool leftShip = false;
   bool rightShip = false;

@@ -1,5 +1,6 @@
 #include "enemies/bosses/wait_boss_begin_gun.h"
 
+#include "battle/game_manager_behavior.h"
 #include "engine/core.h"
 
 namespace ember {
@@ -18,6 +19,8 @@ void WaitBossBeginGun::OnStart() {
 
 Routine WaitBossBeginGun::ReleaseGuns() {
   co_await Seconds(firstShootDelay);
+  // Guns that wake after a defeat would stay silent once the player has continued.
+  while (GameManagerBehavior::IsGameOver()) co_await NextFrame();
   shotBoss->SetActive(true);
 }
 

@@ -1,0 +1,24 @@
+#include "battle/game_manager_behavior.h"
+#include "enemies/move_enemy.h"
+#include "engine/core.h"
+#include "engine/ui/text.h"
+
+namespace ember {
+
+/// Puts a boss's health bar on the screen when the boss comes into a battle. The two bosses of a pair share one.
+class BossBarMount : public Component {
+ public:
+  static void Describe(Schema<BossBarMount>& schema) { schema.Required("bar", &BossBarMount::bar); }
+
+  void OnCreate() override {
+    if (!GameManagerBehavior::Instance || FindWithTag("heathboss")) return;
+    if (Text* caption = Instantiate(*bar).InChildren<Text>()) caption->text = Get<MoveEnemy>().enemyName;
+  }
+
+ private:
+  Ref<Object> bar;
+};
+
+REGISTER_COMPONENT(BossBarMount);
+
+}  // namespace ember
