@@ -87,7 +87,8 @@ void BossID::Cur_DataCollected() {
   for (const Ref<Object>& part : VOLX_name) {
     Log::Debug("A{}", cur_bossSFXGroup.IdData.size());
     const auto& shot = part->Get<VolxBaseShot>();
-    cur_bossSFXGroup.IdData.push_back({.name = part->Name(), .bulletSoundSample = "SimaBullet", .mute = shot.mute, .shotSourceId = shot._shotId});
+    cur_bossSFXGroup.IdData.push_back(
+        {.name = part->Name(), .bulletSoundSample = "SimaBullet", .mute = shot.mute, .shotSourceId = shot._shotId});
   }
 }
 

@@ -14,7 +14,8 @@ constexpr int kTiers = 3;
 int BossTier() {
   const GameState state = TrackingSceneController::State();
   if (state == GameState::EndlessScene) return 0;
-  const int value = state == GameState::BossGame ? LevelManager::bossDifficultyIndex() : LevelManager::AdventureDifficultyIndex();
+  const int value =
+      state == GameState::BossGame ? LevelManager::bossDifficultyIndex() : LevelManager::AdventureDifficultyIndex();
   Log::Debug("Val: {}", value);
   return std::clamp(value, 0, kTiers - 1);
 }

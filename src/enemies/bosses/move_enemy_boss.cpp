@@ -14,7 +14,9 @@ constexpr float kArrivedSquared = 1e-10F;
 constexpr float kNearestFacedDistance = 1;
 constexpr float kRotSpeedOfInstantTurn = 50;
 
-bool IsFlown(MoveType type) { return type == MoveType::Normal || type == MoveType::Fast || type == MoveType::RandomMove; }
+bool IsFlown(MoveType type) {
+  return type == MoveType::Normal || type == MoveType::Fast || type == MoveType::RandomMove;
+}
 
 /// The angle that points the boss's lower side at the ship, unless there is none or it is too near to face.
 std::optional<float> AngleFacingShip(Vec3 from) {
@@ -114,8 +116,7 @@ void MoveEnemy::MoveTypeSelector() {
       Log::Debug("<color=yellow> MoveType</color><color=white> Fake Attack </color> {}", group.stateName);
       StartFakeAttack();
       break;
-    case MoveType::LaserAttack:
-      break;
+    case MoveType::LaserAttack: break;
   }
   if (IsFlown(group.moveType)) CallLater("MovereStartBool", group.waypointStartDelay);
 }

@@ -20,7 +20,8 @@ void ShowEffect(Ref<Object>& effect, std::string_view fallback, Vec3 position) {
 void SetShown(const Object& boss, const std::vector<Ref<Object>>& parts, bool shown) {
   for (const Ref<Object>& part : parts) {
     if (!part) continue;
-    if (Sprite* sprite = part->TryGet<Sprite>(); sprite && sprite->picture) sprite->color = shown ? Color{} : kInvisible;
+    if (Sprite* sprite = part->TryGet<Sprite>(); sprite && sprite->picture)
+      sprite->color = shown ? Color{} : kInvisible;
     if (part->IsOnLayer("vfx")) part->SetActive(shown);
   }
   for (Component* component : boss.Components()) {

@@ -52,7 +52,8 @@ void Volx_ShotList::OnEnable() {
 }
 
 void shotClips::Describe(Schema<shotClips>& schema) {
-  schema.Required("shot_List", &shotClips::shot_List).Required("shot_list_delay", &shotClips::shot_list_delay, Positive);
+  schema.Required("shot_List", &shotClips::shot_List)
+      .Required("shot_list_delay", &shotClips::shot_list_delay, Positive);
 }
 
 void Volx_ShotBoss::Describe(Schema<Volx_ShotBoss>& schema) {

@@ -41,7 +41,8 @@ void VolxBullet::OnFrame() {
 
 void VolxBullet::Fly() {
   Steer();
-  flight_.speed = std::max(std::min(flight_.speed + flight_.acceleration * Time::delta, flight_.maxSpeed), flight_.minSpeed);
+  flight_.speed =
+      std::max(std::min(flight_.speed + flight_.acceleration * Time::delta, flight_.maxSpeed), flight_.minSpeed);
   object().Move(object().Up() * (flight_.speed * Time::delta));
 }
 
