@@ -83,14 +83,10 @@ void Skin::ResetWeaponsImmediate() {
 
 const IWeaponLevelSource* Skin::LevelSourceOf(const WeaponSetup& mount) const {
   switch (mount.weaponLevelSource) {
-    case WeaponLevelSource::PlayerValueGun:
-      return Player::instance.get();
-    case WeaponLevelSource::ShipDataLevel:
-      return shipData.get();
-    case WeaponLevelSource::SkinOverride:
-      return &mount;
-    case WeaponLevelSource::WeaponDefault:
-      return nullptr;
+    case WeaponLevelSource::PlayerValueGun: return Player::instance.get();
+    case WeaponLevelSource::ShipDataLevel: return shipData.get();
+    case WeaponLevelSource::SkinOverride: return &mount;
+    case WeaponLevelSource::WeaponDefault: return nullptr;
   }
   Log::Error("Weapon level source: {0} is not handled!", static_cast<int>(mount.weaponLevelSource));
   return nullptr;

@@ -35,7 +35,7 @@ void PlayerBombWeapon::OnWeaponLevelChanged(int level) {
 }
 
 void PlayerBombWeapon::ShowBlast() {
-  Object& visual = Instantiate(*visualPrefab, {object().Position(), 0, &object()});
+  Object& visual = Instantiate(*visualPrefab, Placement{object().Position(), 0, &object()});
   visual.SetLocalScale(bulletRadius);
   Destroy(visual, kVisualSeconds);
 }
