@@ -60,7 +60,7 @@ void BulletBossControl::Describe(Schema<BulletBossControl>& schema) {
       .Action("containerInit", &Self::containerInit)
       .Action("NextLevel", &Self::NextLevel)
       .Check(&Self::CheckTurns)
-      .RunsBefore("BossShot")
+
       .RunsBefore("VolxShotCtrl");
 }
 
