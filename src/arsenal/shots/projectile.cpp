@@ -1,21 +1,11 @@
 #include "arsenal/shots/projectile.h"
 
+#include "enemies/bosses/emitter/volx_bullet.h"
 #include "engine/core.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
 
 namespace ember {
-namespace {
-
-Component* SpriteBulletOn(const Object* carrier) {
-  if (!carrier) return nullptr;
-  for (Component* component : carrier->Components()) {
-    if (component->Type().name == "VolxBulletSimpleSprite2d") return component;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void Projectile::OnLateFrame() {
   const Vec3 position = object().Position();
@@ -44,7 +34,8 @@ void Projectile::Freeze() {
 }
 
 void Projectile::Freeze(float freezeTime, const Object& effectTemplate) {
-  volxComponent = SpriteBulletOn(object().Parent());
+  const Object* carrier = object().Parent();
+  volxComponent = carrier ? carrier->TryGet<VolxBulletSimpleSprite2d>() : nullptr;
   if (volxComponent) {
     if (!IsFrozen) PinUnderSpriteBullet();
     Log::Debug("*** Position: ({}, {}, {}) Rot: {}", bulletPos.x, bulletPos.y, bulletPos.z, bulletRot);
