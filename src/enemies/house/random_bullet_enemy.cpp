@@ -1,0 +1,190 @@
+#include "enemies/house/random_bullet_enemy.h"
+
+#include <array>
+
+#include "arsenal/records/ship_data.h"
+#include "battle/game_skills.h"
+#include "battle/game_state.h"
+#include "battle/levels/level_manager_base.h"
+#include "battle/pickups/move_item.h"
+#include "economy/modes/boss_selector.h"
+#include "economy/prebattle/before_play.h"
+#include "engine/core.h"
+#include "menu/setup.h"
+#include "platform/prefs.h"
+
+namespace ember {
+namespace {
+
+constexpr float kRetrySeconds = 0.1F;
+constexpr float kBoosterHeight = 6;
+
+/// A booster bought before the battle, which arrives as a pickup.
+struct Booster {
+  const char* key;
+  size_t toggle;
+  Ref<Object> HouseSettings::*pickup;
+  float x;
+};
+constexpr std::array<Booster, 2> kBoosters{
+    {{"Booster_Power", 2, &HouseSettings::PowerPrefab, 1}, {"Booster_Bullet", 4, &HouseSettings::itemPrefab, -1}}};
+
+void DropBoosters(const HouseSettings& house) {
+  for (const auto& [key, toggle, pickup, x] : kBoosters) {
+    if (Prefs::GetInt(key) != 1 || !(house.*pickup)) continue;
+    Prefs::SetInt(key, 0);
+    Prefs::Save();
+    if (BeforePlay::intance) BeforePlay::intance->buttonStatus.at(toggle) = false;
+    MoveItem::Drop(*(house.*pickup), {x, kBoosterHeight, 0}, {x, -kBoosterHeight, 0});
+  }
+}
+
+void Reload(const RandomBulletEnemy::Records& records) {
+  for (const Ref<shipData>& record : records) record->Enable();
+}
+
+RandomBulletEnemy::Records Bought(RandomBulletEnemy::Records records) {
+  std::erase_if(records, [](const Ref<shipData>& record) { return !record->isBuy; });
+  return records;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RandomBulletEnemy);
+
+void RandomBulletEnemy::Describe(Schema<RandomBulletEnemy>& schema) {
+  schema.Extends<HouseSettings>()
+      .Field("id", &RandomBulletEnemy::id)
+      .Field("isEnemyContainer", &RandomBulletEnemy::isEnemyContainer)
+      .Field("enemyContainer", &RandomBulletEnemy::enemyContainer)
+      .Field("stagePrefab", &RandomBulletEnemy::stagePrefab)
+      .Check(&RandomBulletEnemy::CheckTiers)
+      .Action("Start", &RandomBulletEnemy::Start)
+      .Action("setFirstShot", &RandomBulletEnemy::setFirstShot)
+      .Action("globalCHK", &RandomBulletEnemy::globalCHK);
+}
+
+std::string RandomBulletEnemy::CheckTiers() const {
+  return isEnemyContainer && enemyContainer.size() != kTiers ? "enemyContainer must list three tiers" : "";
+}
+
+void RandomBulletEnemy::OnEnable() {
+  LoadEquipment();
+  cnt = isEnemyContainer ? kTiers : 0;
+  if (!isSavedDefaultvalues) SaveBaseValues();
+  isComplett = false;
+  if (isEnemyContainer) TakeTier();
+  if (TrackingSceneController::State() == GameState::BossGame) TakeBossDifficulty();
+  reInit();
+  instance = this;
+  Log::Debug("Drop INSTANCE: {}", object().Root().Name());
+  Reload(shipsData);
+  Log::Debug("OnEnable:{}", id);
+  isShoot = false;
+  if (!shot_after_last_enemy) CallLater("setFirstShot", firstShotDelay);
+  if (TrackingSceneController::THIS) ScaleFire();
+  CallLater("globalCHK", kRetrySeconds);
+}
+
+void RandomBulletEnemy::OnDisable() {
+  reInit();
+  if (instance != this) return;
+  instance = nullptr;
+  for (const Ref<RandomBulletEnemy>& other : FindAllOfType<RandomBulletEnemy>()) {
+    if (other != this && other->IsLive()) instance = other;
+  }
+}
+
+void RandomBulletEnemy::LoadEquipment() {
+  if (!EHP_Container) {
+    loadingPrefabs = Instantiate(Template(EnemyHouseContainer::kTemplate));
+    EHP_Container = loadingPrefabs->Get<EnemyHouseContainer>();
+  }
+  static_cast<EquipmentLists&>(*this) = *EHP_Container;
+}
+
+void RandomBulletEnemy::SaveBaseValues() {
+  s_shots = shots;
+  s_shots_die = shots_die;
+  isSavedDefaultvalues = true;
+  Log::Debug("### Bullet Saved Value {}", s_shots.rateSpawn);
+}
+
+void RandomBulletEnemy::TakeTier() {
+  for (const Ref<RandomBulletEnemy>& tier : enemyContainer) tier->object().SetActive(false);
+  val = Prefs::GetInt(fmt::format("adventure_Level{}", *setup::adventure_lastIndex), val);
+  Log::Debug("KD val: {}", val);
+  val = std::clamp(val, 0, kTiers - 1);
+
+  static_cast<HouseSettings&>(*this) = *enemyContainer.at(val);
+  Log::Debug("<color=black> speed multiply: </color>{} {} {}", normalEnemy_Speed_Multiplyer, hardEnemy_Speed_Multiplyer,
+             insaneEnemy_Speed_Multiplyer);
+  Log::Debug("<color=black> Health multiply: </color>{} {} {}", normalEnemy_Health_Multiplyer,
+             hardEnemy_Health_Multiplyer, insaneEnemy_Healt_Multiplyer);
+  SaveBaseValues();
+  isComplett = true;
+
+  SetMultipliers(val);
+  Log::Debug("<color=green>*** actualEnemyHealthMultyply:</color> {}", *actualEnemyHealthMultyply);
+  Log::Debug("<color=green>*** actualEnemySpeedMultyply:</color> {}", *actualEnemySpeedMultyply);
+}
+
+void RandomBulletEnemy::SetMultipliers(int tier) const {
+  if (tier < 0 || tier >= kTiers) return;
+  actualEnemySpeedMultyply =
+      std::array{normalEnemy_Speed_Multiplyer, hardEnemy_Speed_Multiplyer, insaneEnemy_Speed_Multiplyer}[tier];
+  actualEnemyHealthMultyply =
+      std::array{normalEnemy_Health_Multiplyer, hardEnemy_Health_Multiplyer, insaneEnemy_Healt_Multiplyer}[tier];
+}
+
+void RandomBulletEnemy::TakeBossDifficulty() const {
+  SetMultipliers(bossSelector::actualBossDificulty);
+  Log::Debug("<color=green>*** Boss Mode actualEnemyHealthMultyply:</color> {}", *actualEnemyHealthMultyply);
+  Log::Debug("<color=green>*** Boss Mode actualEnemySpeedMultyply:</color> {}", *actualEnemySpeedMultyply);
+  Log::Debug("*** Boss mód: actualEnemyHealthMultyply: {}", *actualEnemyHealthMultyply);
+}
+
+void RandomBulletEnemy::ScaleFire() {
+  const float rate = gameSkills::Factor(&gameSkills::actualEnemyBulletRateMultiplier);
+  const float speed = gameSkills::Factor(&gameSkills::actualEnemyBulletSpeedMultiplier);
+  shots = s_shots.Scaled(rate, speed);
+  shots_die = s_shots_die.Scaled(rate, speed);
+  Log::Debug("### Bullet Rate alap: {} {}", shots.rateSpawn, s_shots.rateSpawn);
+}
+
+void RandomBulletEnemy::Start() {
+  if (!EHP_Container) {
+    Log::Debug("<color=green>Wait enemy data!</color>");
+    CallLater("Start", kRetrySeconds);
+    return;
+  }
+  Reload(droneData);
+  Reload(shieldData);
+  buyedShip = Bought(shipsData);
+  buyedDrone = Bought(droneData);
+  buyedShield = Bought(shieldData);
+  Log::Debug("buyedShip: {}", buyedShip->size());
+  Log::Debug("droneData: {}", buyedDrone->size());
+  Log::Debug("shieldData: {}", buyedShield->size());
+  DropBoosters(*this);
+}
+
+void RandomBulletEnemy::firstShotReset() {
+  isShoot = false;
+  CallLater("setFirstShot", firstShotDelay);
+}
+
+void RandomBulletEnemy::globalCHK() {
+  if (LevelManagerBase::Is(&LevelManagerBase::IsGlobalShieldSystem)) {
+    rateShield = MaxShieldSpawn = rateShield_die = MaxShieldSpawn_die = 0;
+  }
+  if (LevelManagerBase::Is(&LevelManagerBase::IsGlobalStageSystem)) {
+    rateStage = MaxStageSpawn = rateStage_die = MaxStageSpawn_die = 0;
+  }
+}
+
+void RandomBulletEnemy::chickenDie(Vec3 position) const {
+  if (chickenDieEF) Spawn(*chickenDieEF, position);
+}
+
+}  // namespace ember

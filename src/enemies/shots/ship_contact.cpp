@@ -1,0 +1,39 @@
+#include "enemies/shots/ship_contact.h"
+
+#include "battle/game_manager_behavior.h"
+#include "battle/sound/fx_sound.h"
+#include "engine/core.h"
+#include "engine/physics/collider.h"
+#include "menu/deco_in_main.h"
+#include "menu/effects/camera_shake.h"
+#include "platform/device.h"
+
+namespace ember {
+namespace {
+
+void Spend(Object& shot) {
+  Recycle(shot);
+  if (DecoInMain::CheckVibrate == 1) Device::Current().Vibrate();
+}
+
+}  // namespace
+
+bool StopAtShield(Object& shot, const Collider& other) {
+  if (!other.object().HasTag("Shield") || GameManagerBehavior::IsGameOver()) return false;
+  FXSound::Play(&FXSound::PlayerDie1);
+  Spend(shot);
+  return true;
+}
+
+bool StrikeShip(Object& shot, const Collider& other, const ShipHit& hit) {
+  Player* ship = Player::Of(other);
+  if (!ship || ship->TakeHit(hit) == ShipHit::Result::Missed) return false;
+  Spend(shot);
+  return true;
+}
+
+void ShakeCameraIfAny() {
+  if (cameraShake::instance) cameraShake::instance->ShakeCamera();
+}
+
+}  // namespace ember
