@@ -1,31 +1,15 @@
-#include "enemies/weapons/timed_weapon.h"
+#include "enemies/weapons/enemy_shield.h"
+
 #include "engine/core.h"
+#include "engine/ui/layout/rect.h"
 #include "engine/ui/text.h"
 
 namespace ember {
+namespace {
 
-/// Raises a shield round its carrier now and then.
-class enemyShield : public TimedWeapon {
- public:
-  static void Describe(Schema<enemyShield>& schema);
-  void OnFrame() override {
-    if (IsDue(timerEvent)) startShield();
-  }
+const Vec3 kLabelOffset{0, -0.68F, 0};
 
- private:
-  bool WaitsForSpawning() const override { return true; }
-  void Begin() override;
-  void startShield();
-  void decShield();
-
-  bool isShowUI = false;
-  Ref<Object> shieldObject;
-  /// Counts down the share of `shieldTimer` that is left.
-  Ref<Text> shieldUItimer;
-  float shieldStart = 0.5F;
-  float shieldRepeat = 10;
-  float shieldTimer = 1;
-};
+}  // namespace
 
 REGISTER_COMPONENT(enemyShield);
 
@@ -46,6 +30,11 @@ void enemyShield::Begin() {
   shieldObject->SetActive(false);
   if (!isGlobalTimer) CallLater("startShield", shieldStart);
   timerEvent = shieldStart;
+}
+
+void enemyShield::OnFrame() {
+  if (IsDue(timerEvent)) startShield();
+  if (shieldUItimer && shieldUItimer->IsLive()) shieldUItimer->Get<Rect>().MoveToWorld(object().Position() + kLabelOffset);
 }
 
 void enemyShield::startShield() {
