@@ -106,7 +106,8 @@ void shipData::Enable() {
   }
   ComputeSums(shipPower);
   sumDamage *= gameSkills::Factor(&gameSkills::actualPlayerDamage);
-  firstCheck = false;
+  // A template stays unchecked, or its copies would wear the skin of the first battle for ever.
+  firstCheck = object().IsTemplate();
 }
 
 void shipData::LoadDroneLevel() {

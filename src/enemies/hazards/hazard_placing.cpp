@@ -11,7 +11,9 @@ constexpr float kHalfHeight = 4.5F;
 
 }  // namespace
 
-Vec3 RandomPointOfField() { return {Random::Float(-kHalfWidth, kHalfWidth), Random::Float(-kHalfHeight, kHalfHeight), 0}; }
+Vec3 RandomPointOfField() {
+  return {Random::Float(-kHalfWidth, kHalfWidth), Random::Float(-kHalfHeight, kHalfHeight), 0};
+}
 
 void EndAfter(Object& object, float seconds) { object.Add<ObjectDestory>().timer = seconds; }
 

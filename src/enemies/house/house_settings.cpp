@@ -56,8 +56,7 @@ void HouseSettings::Describe(Schema<HouseSettings>& schema) {
       .Field("rateSpawnPower_die", &Self::rateSpawnPower_die)
       .Field("MaxPowerSpawn_die", &Self::MaxPowerSpawn_die)
       .Field("SpawnedShip", &Self::SpawnedShip)
-      .Field("SpawnedGem_die", &Self::SpawnedGem_die)
-;
+      .Field("SpawnedGem_die", &Self::SpawnedGem_die);
 }
 
 }  // namespace ember

@@ -160,7 +160,8 @@ void RandomBulletEnemy::Start() {
   }
   Reload(droneData);
   // A full reload would make each shield's level the one that the combat values go by.
-  for (const Ref<shipData>& shield : shieldData) shield->isBuy = shield->fixBuyedShip || Prefs::HasKey(shield->OwnedKey());
+  for (const Ref<shipData>& shield : shieldData)
+    shield->isBuy = shield->fixBuyedShip || Prefs::HasKey(shield->OwnedKey());
   buyedShip = Bought(shipsData);
   buyedDrone = Bought(droneData);
   buyedShield = Bought(shieldData);

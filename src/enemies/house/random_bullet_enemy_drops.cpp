@@ -103,7 +103,8 @@ bool RandomBulletEnemy::OfferDrone(Vec3 position, int rate, int maximum, int& co
   if (!Passes(rate) || count >= maximum) return false;
   ++count;
   const std::optional<int> number = ChooseDrone(pickups);
-  if (number && Drop(pickups, *number, position)) Log::Debug("### Drop drone cnt:{} new item:{}", *number, pickups[*number]->Name());
+  if (number && Drop(pickups, *number, position))
+    Log::Debug("### Drop drone cnt:{} new item:{}", *number, pickups[*number]->Name());
   return true;
 }
 

@@ -76,8 +76,7 @@ void RandomBulletEnemy::Fire(ShotKind kind, Object& shooter) {
       if (shooter.InChildren<enemyBomb>()) return;
       shots.PlantBomb(position, &shooter);
       return Log::Debug("***Bomb {}  {}", object().ChildCount(), numberGetChild);
-    case ShotKind::None:
-      return;
+    case ShotKind::None: return;
   }
 }
 

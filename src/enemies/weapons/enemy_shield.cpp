@@ -34,7 +34,8 @@ void enemyShield::Begin() {
 
 void enemyShield::OnFrame() {
   if (IsDue(timerEvent)) startShield();
-  if (shieldUItimer && shieldUItimer->IsLive()) shieldUItimer->Get<Rect>().MoveToWorld(object().Position() + kLabelOffset);
+  if (shieldUItimer && shieldUItimer->IsLive())
+    shieldUItimer->Get<Rect>().MoveToWorld(object().Position() + kLabelOffset);
 }
 
 void enemyShield::startShield() {

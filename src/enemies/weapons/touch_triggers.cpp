@@ -11,7 +11,9 @@ namespace ember {
 /// Makes a blast, a mine or the like hurt the ship.
 class enemyBombDamage : public Component {
  public:
-  static void Describe(Schema<enemyBombDamage>& schema) { schema.Field("EF_PlayerDie", &enemyBombDamage::EF_PlayerDie); }
+  static void Describe(Schema<enemyBombDamage>& schema) {
+    schema.Field("EF_PlayerDie", &enemyBombDamage::EF_PlayerDie);
+  }
 
   void OnContactEnter(Collider& other) override {
     if (setup::GM || StopAtShield(object(), other)) return;

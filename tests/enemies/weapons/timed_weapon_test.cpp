@@ -1,4 +1,4 @@
-#include "enemies/shots/enemy_projectile.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/content.h"
 #include "support/ship_test.h"
 
@@ -18,14 +18,14 @@ class TimedWeaponTest : public ShipTest {
     GameManagerBehavior::waweStartTime = static_cast<float>(Time::realNow);
   }
 
-  /// The times at which a new object of that name was first seen.
+  /// The times at which a new object of that name was first heard.
   Times Appearances(const std::string& name, float seconds) {
     Times times;
     uint64_t newest = 0;
     for (int frame = 1; frame <= static_cast<int>(seconds * Time::kFramesPerSecond); ++frame) {
       if (frame == Time::kFramesPerSecond) LevelManagerBase::BaseInstance->OnSpawnFinished();
       game->Step();
-      for (const Ref<Component>& part : FindAllOfType<Component>()) {
+      for (const Ref<AudioSource>& part : FindAllOfType<AudioSource>()) {
         if (part->object().Name() != name || part->object().Serial() <= newest) continue;
         newest = part->object().Serial();
         times.push_back(static_cast<float>(frame) * Time::kFrameSeconds);
@@ -51,7 +51,9 @@ TEST_F(TimedWeaponTest, EachKeepsItsSchedule) {
       {"{base: enemy_weapons/bomb_dropper, enemyBomb: {bombStartTime: 0.5, bombRepeat: 3}}", "bomb", {1.5F, 5.6F}},
       {"base: enemy_weapons/planted_bomb", "bomb", {1.9F}},
       {"base: enemy_weapons/parting_bomb", "bomb", {0}},
-      {"enemyBullet: {bulletPrefab: enemy_shots/orb, firstDelay: 1, bulletsPerCycle: 2}", "orb", {2, 2.25F, 5.5F, 5.75F}},
+      {"enemyBullet: {bulletPrefab: enemy_shots/sounding/orb, firstDelay: 1, bulletsPerCycle: 2}",
+       "orb",
+       {2, 2.25F, 5.5F, 5.75F}},
       {"enemyFollowBullet: {bulletPrefab: enemy_shots/missile, isGlobalTimer: true, bulletsPerCycle: 1}",
        "missile",
        {3, 6.25F}},

@@ -13,7 +13,7 @@ constexpr float kFastestDrift = 30;
 
 }  // namespace
 
-LayerMask HarmfulLayers() { return Layers::Mask({"enemy", "enemyShot", "hazard"}); }
+LayerMask HarmfulLayers() { return Layers::Mask({"enemy", "enemyShot", "enemyBeam", "hazard"}); }
 
 void Sight::Glance(const Box& view) {
   dangers.clear();
