@@ -1,6 +1,10 @@
-#include <array>
-
+#include "arsenal/shots/cluster_bomb.h"
+#include "arsenal/shots/homing_bullet.h"
 #include "battle/backdrop.h"
+#include "battle/pickups/move_item.h"
+#include "battle/player/bomb_bullet.h"
+#include "enemies/bosses/emitter/volx_bullet.h"
+#include "enemies/shots/enemy_projectile.h"
 #include "battle/game_manager_behavior.h"
 #include "enemies/house/random_bullet_enemy.h"
 #include "enemies/move_enemy.h"
@@ -10,13 +14,9 @@
 namespace ember {
 namespace {
 
-constexpr std::array<std::string_view, 8> kClearedAtVictory{
-    "bombBullet",   "MoveItem",    "BulletEnemy", "BulletDuoiPlayer",
-    "HomingBullet", "ClusterBomb", "VolxBullet",  "VolxBulletSimpleSprite2d"};
-
-bool IsClearedAtVictory(const Component& component) {
-  return std::find(kClearedAtVictory.begin(), kClearedAtVictory.end(), component.Type().name) !=
-         kClearedAtVictory.end();
+template <class... Kinds>
+bool IsAnyOf(const Component& component) {
+  return (dynamic_cast<const Kinds*>(&component) || ...);
 }
 
 void MoveToOriginWithoutChildren(Object& house) {
@@ -42,7 +42,8 @@ void GameManagerBehavior::stopEnemy() {
 }
 
 void GameManagerBehavior::hideBullets() {
-  for (Component* component : FindMatching(IsClearedAtVictory)) component->object().SetActive(false);
+  const auto cleared = IsAnyOf<bombBullet, MoveItem, EnemyProjectile, HomingBullet, ClusterBomb, VolxBullet>;
+  for (Component* component : FindMatching(cleared)) component->object().SetActive(false);
 }
 
 void GameManagerBehavior::ResetAnimator(Animator& animator) { animator.ResetToDefaultPose(); }
