@@ -11,6 +11,7 @@ class HazardTest : public ShipTest {
     Launch();
     game->SetPilot(false, true);
     Find("ship")->SetActive(false);
+    game->Run(1.5F);
     Content::AddFile("templates/released", yaml);
     Instantiate(Template("released"));
   }

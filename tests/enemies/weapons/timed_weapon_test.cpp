@@ -12,6 +12,7 @@ class TimedWeaponTest : public ShipTest {
   /// Mounts a weapon beside the ship's line of fire as a wave begins whose spawning ends a second later.
   void Mount(const std::string& yaml) {
     Launch();
+    game->Run(2);  // The first banner stamps the clock as it goes.
     game->SetPilot(false, true);
     Content::AddFile("templates/mounted", yaml);
     Instantiate(Template("mounted"), Vec3{2, 3, 0});
