@@ -61,6 +61,7 @@ void RandomBulletEnemy::Describe(Schema<RandomBulletEnemy>& schema) {
       .Check(&RandomBulletEnemy::CheckTiers)
       .Action("Start", &RandomBulletEnemy::Start)
       .Action("setFirstShot", &RandomBulletEnemy::setFirstShot)
+      .Action("chickenDie", &RandomBulletEnemy::chickenDie)
       .Action("globalCHK", &RandomBulletEnemy::globalCHK);
 }
 
@@ -185,8 +186,8 @@ void RandomBulletEnemy::globalCHK() {
   }
 }
 
-void RandomBulletEnemy::chickenDie(Vec3 position) const {
-  if (chickenDieEF) Spawn(*chickenDieEF, position);
+void RandomBulletEnemy::chickenDie(const Object& place) const {
+  if (chickenDieEF) Spawn(*chickenDieEF, place.Position());
 }
 
 }  // namespace ember

@@ -38,7 +38,8 @@ class RandomBulletEnemy : public Component, public HouseSettings, public Equipme
   void setFirstShot() { isShoot = true; }
   /// Leaves shields and stages to a director that hands them out itself.
   void globalCHK();
-  void chickenDie(Vec3 position) const;
+  /// For animation events: shows a death where that object is.
+  void chickenDie(const Object& place) const;
 
   /// Offers one drop of a living enemy.
   void RandonItem(Vec3 position);

@@ -34,6 +34,9 @@ void enemyShield::Begin() {
 
 void enemyShield::OnFrame() {
   if (IsDue(timerEvent)) startShield();
+}
+
+void enemyShield::OnLateFrame() {
   if (shieldUItimer && shieldUItimer->IsLive())
     shieldUItimer->Get<Rect>().MoveToWorld(object().Position() + kLabelOffset);
 }
@@ -42,7 +45,8 @@ void enemyShield::startShield() {
   shieldObject->SetActive(true);
   StartStopwatch();
   CancelCall("decShield");
-  CallRepeating("decShield", 0, kTickSeconds);
+  CallRepeating("decShield", kTickSeconds, kTickSeconds);
+  decShield();
   timerEvent = shieldStart + shieldRepeat * static_cast<float>(++cnt);
 }
 

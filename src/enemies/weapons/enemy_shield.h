@@ -11,6 +11,7 @@ class enemyShield : public TimedWeapon {
  public:
   static void Describe(Schema<enemyShield>& schema);
   void OnFrame() override;
+  void OnLateFrame() override;
 
  private:
   bool WaitsForSpawning() const override { return true; }

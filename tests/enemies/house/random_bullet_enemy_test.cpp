@@ -160,6 +160,20 @@ TEST_F(HouseTest, ShipDropsOfferAnotherOwnedShipOrNothing) {
   EXPECT_THAT(LootOf(9), ElementsAre(Pair("ship0", 5)));
 }
 
+TEST_F(HouseTest, OnlyOwnedDronesAndShieldsDrop) {
+  LaunchQuiet();
+  House().onlyBuyedDrone = House().onlyBuyedShield = true;
+  House().rateDrone_die = House().rateShield_die = 100;
+  House().MaxDroneSpawn_die = House().MaxShieldSpawn_die = 2;
+  RandomBulletEnemy::buyedDrone->clear();
+  RandomBulletEnemy::buyedShield->clear();
+  EXPECT_THAT(LootOf(1), IsEmpty());
+  // Only a record's number matters here.
+  RandomBulletEnemy::buyedDrone = {House().shipsData[2]};
+  RandomBulletEnemy::buyedShield = {House().shipsData[7]};
+  EXPECT_THAT(LootOf(9), ElementsAre(Pair("drone2", 1), Pair("shield7", 2))) << "the empty offer used up a drone";
+}
+
 TEST_F(HouseTest, ATestFlightDropsTheChosenDroneAndNothingForABadNumber) {
   LaunchQuiet();
   TrackingSceneController::Set(GameState::tryDrone, GameState::Garage);
