@@ -1,5 +1,6 @@
 #include "battle/game_manager_behavior.h"
 #include "battle/sound/music.h"
+#include "platform/audio/speaker.h"
 #include "support/journey.h"
 
 namespace ember {
@@ -57,6 +58,24 @@ TEST_F(BattleJourney, PauseStopsAndResumesPlayAndItsSwitchesAreKept) {
   EXPECT_NE(Positions(), paused);
   EXPECT_TRUE(Music::IsPlaying());
   EXPECT_FALSE(Driver::Shows("PAUSED"));
+}
+
+TEST_F(BattleJourney, MusicAndEffectsAreEachHeardAndNothingClips) {
+  for (const auto& [music, sound] : {std::pair{1, 0}, {0, 1}, {1, 1}, {0, 0}}) {
+    Reopen();
+    Prefs::SetInt("Music", music);
+    Prefs::SetInt("Sound", sound);
+    Speaker speaker(Speaker::Output::Loopback);
+    StartLevelOne();
+    game->SetPilot(true);
+    float peak = 0;
+    for (int frame = 0; frame < 8 * Time::kFramesPerSecond; ++frame) {
+      game->Step();
+      for (const float sample : speaker.Render(Time::kFrameSeconds)) peak = std::max(peak, std::abs(sample));
+    }
+    EXPECT_LE(peak, 1);
+    EXPECT_EQ(peak > 0.05F, music || sound) << "music " << music << ", sound " << sound << ": " << peak;
+  }
 }
 
 TEST_F(BattleJourney, OneSeedGivesTheSameRunTwice) {
