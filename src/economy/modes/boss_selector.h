@@ -24,6 +24,8 @@ class bossSelector : public Component {
   int actualBossStars = 0;
   bossMode actualBossMode = bossMode::Normal;
   /// The template of the chosen boss, with its `MoveEnemy`.
+  std::vector<Ref<Object>> bossPrefabs;
+  std::vector<Ref<Object>> textureRenderBossPrefabs;
   Ref<Object> actualBoss;
   Ref<ChickenControl> actualBossWave;
 };

@@ -12,6 +12,8 @@ class quickBattleController : public Component {
  public:
   /// The header of the card being played.
   static inline PerRun<std::string> actualHeader;
+  /// The server's weekday, Sunday 0 to Saturday 6.
+  static inline PerRun<int> actualDay{0};
 };
 
 }  // namespace ember

@@ -132,7 +132,7 @@ std::vector<ReachableControl> ReachableControls() {
     if (!point) continue;
     const auto& control = static_cast<const Control&>(*placed.widget);
     controls.push_back({control.object().Path(), std::string(control.Type().name), LabelOf(control.object(), texts),
-                        control.CallNames(), *point / CanvasSize()});
+                        control.CallNames(), *point / CanvasSize(), control.object()});
   }
   return controls;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/object.h"
 #include "engine/math/vector.h"
 
 // What a player can read and tap right now, for tools and tests.
@@ -21,9 +22,10 @@ struct ReachableControl {
   std::vector<std::string> calls;
   /// Where a tap reaches it, in fractions of the screen.
   Vec2 position{};
+  Ref<Object> object;
 };
 
-/// The controls that a tap would set off: active, interactable, on the screen and not covered.
+/// The controls that a tap would set off, back to front: active, interactable, on the screen and not covered.
 std::vector<ReachableControl> ReachableControls();
 
 /// One line for each uncovered text that is clipped, overlaps another or is too small to read, and for each

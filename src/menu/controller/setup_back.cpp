@@ -1,0 +1,446 @@
+#include "ads/ad_manager.h"
+#include "economy/results/level_failed_ui_controller.h"
+#include "economy/results/victory.h"
+#include "economy/shop/shop.h"
+#include "engine/core.h"
+#include "hangar/garage/garage_setup.h"
+#include "menu/navigation_state.h"
+#include "menu/setup.h"
+#include "menu/setup_helper.h"
+#include "menu/switching.h"
+
+namespace ember {
+
+using enum GameState;
+
+/// Shows the previous screen again. There is no stack: each step is named after the previous state, and chooses by
+/// the state that is being left.
+class setup::BackSteps {
+ public:
+  explicit BackSteps(setup& menu) : menu(menu), leaving(Navigation::Current()), fromShop(leaving == Shop) {}
+
+  void To(GameState previous) {
+    switch (previous) {
+      case HomeScene:
+        return ToHome();
+      case AdventureScene:
+        return ToMap();
+      case EndlessScene:
+        return ToEndless();
+      case BeforeStart:
+        return ToBeforeStart();
+      case SettingPopup:
+        return ToPopup("setting");
+      case CreditsPopup:
+        return ToPopup("credits");
+      case tryShip:
+      case tryDrone:
+      case tryShield:
+        return ToTestFlight(previous);
+      case Garage:
+      case GarageSkin:
+        return ToGarage(previous == GarageSkin);
+      case SpinWheel:
+        return ToLuckyWheel();
+      case gameSkillWheel:
+        return ToSkillWheel();
+      case PvP:
+        return ToMatchResults();
+      case PvPMenu:
+        return ToMatchMenu();
+      case GameMenu:
+        return ToGameMenu();
+      case BossMenu:
+        return ToBossMenu();
+      case BossGame:
+        return ToBossGame();
+      case QuickBattleMenu:
+        return ToQuickBattles();
+      default:
+        return;
+    }
+  }
+
+ private:
+  void MenuBase() {
+    menu.CloseGarage();
+    menu.CloseShop();
+    menu.enableMainMenuUI();
+  }
+
+  void RestartHeader() {
+    SwitchOffAndOn(menu.headerUI);
+    SetActive(menu.headerBackButton, false);
+  }
+
+  void HomeWithHeaderLater(std::string_view log) {
+    menu.enableMainMenuUI();
+    menu.enableMainTextureRender();
+    menu.hideHeader();
+    Log::Debug("{}", log);
+    menu.ShowHeaderSoon();
+    SetActive(menu.headerUI, true);
+    SetActive(menu.headerBackButton, false);
+  }
+
+  void LeaveShop() {
+    menu.CloseShop();
+    SetActive(menu.headerUI, true);
+    menu.ShowHeaderSoon();
+  }
+
+  void LeaveShopOverBattle(std::string_view log) {
+    LeaveShop();
+    SetActive(menu.headerBackButton, false);
+    Log::Debug("{}", log);
+  }
+
+  void SlideMapBack() {
+    const Ref<Animator> map = menu.andventureUI ? AnimatorOf(menu.andventureUI->Root()) : nullptr;
+    if (map) map->ResetTrigger("showGarage");
+    Trigger(map, "back");
+  }
+
+  void PlaceMap() {
+    if (!menu.andventureUI) return;
+    SwitchOn({menu.andventureUI, menu.andventureBG});
+    menu.andventureUI->SetLocalPosition(Vec3{});
+    SlideMapBack();
+  }
+
+  void LeaveScene(GameState previous) {
+    Navigation::Set(HomeScene, previous);
+    menu.showLoadingScreen();
+    menu.destroySetup();
+    menu.GoBackHome();
+  }
+
+  static void ShowResults(bool shown) {
+    const auto show = [shown](auto& results) {
+      if (shown) SwitchOffAndOn(results.object());
+      results.setPanels(shown);
+    };
+    if (Victory::instance) {
+      show(*Victory::instance);
+    } else if (LevelFailedUIController::instance) {
+      show(*LevelFailedUIController::instance);
+    }
+  }
+
+  void ToHome() {
+    switch (leaving) {
+      case PvPMenu:
+        Log::Debug("### Hide Panels PVPMenu");
+        menu.enableAllMainTextureRender();
+        Trigger(AnimatorOf(menu.pvpMenu), "out");
+        SetActive(menu.mainMenuCanvas, true);
+        SetActive(menu.headerBackButton, false);
+        return menu.CallLater("disablePvPMenu", 1);
+      case Shop:
+        menu.setMenuAnim();
+        Log::Debug("Vissza a main Menube");
+        return RestartHeader();
+      case GameMenu:
+        GameMenuToHome();
+        SetActive(menu.gameCanvas_dummy, false);
+        SwitchOffAndOn(menu.mainMenuCanvas);
+        return Log::Debug("Back Main Menu");
+      case Garage:
+        return GarageToHome();
+      case BossMenu:
+        BossMenuToGameMenu();
+        Log::Debug("### Home-Boss state");
+        return Navigation::Set(GameMenu, Garage);
+      case PvP:
+        Log::Debug("### Hide Panels PVP");
+        ShowResults(false);
+        [[fallthrough]];
+      default:
+        menu.CloseShop();
+        SwitchOff({menu.textureRenderGarageFX, menu.spinWheelUI});
+        HomeWithHeaderLater("### ShowHeader 11");
+        menu.CallLater("reinitMainMenu", 0.05F);
+        return Navigation::SetCurrent(HomeScene);
+    }
+  }
+
+  void GameMenuToHome() {
+    MenuBase();
+    menu.enableAllMainTextureRender();
+    RestartHeader();
+    SetActive(menu.gameCanvas, false);
+  }
+
+  void BossMenuToGameMenu() {
+    MenuBase();
+    SwitchOff({menu.menuCanvas, menu.bossWin, menu.bossTextureRenders});
+    SwitchOn({menu.headerBackButton, menu.gameCanvas});
+  }
+
+  void GarageToHome() {
+    menu.isAdventureGarage = isAdventureToGarage;
+    if (isAdventureToGarage) {
+      Log::Debug("### Back garageTo adventure");
+      isAdventureToGarage = false;
+      return menu.OnClick_StartAdventure();
+    }
+    for (const Ref<Object>& window : {menu.garageShipWin, menu.garageDroneWin, menu.garageShieldWin}) {
+      Trigger(AnimatorOf(window), "exit");
+    }
+    menu.CallLater("setMenuAnim", 0.1F);
+  }
+
+  void ToMap() {
+    if (leaving == SpinWheel) {
+      if (setupHelper::instance) setupHelper::instance->closeSpinWheel();
+      SlideMapBack();
+      if (menu.andventureUI) Navigation::SetCurrent(AdventureScene);
+      Log::Debug("Adventure back spinWheel");
+    } else if (leaving == Garage) {
+      GarageToMap();
+    } else if (fromShop) {
+      PlaceMap();
+      Log::Debug("Adventure back");
+      LeaveShopOverBattle("### Back Menu button adventure-Shop");
+      SwitchOffAndOn(menu.mainMenu);
+      SwitchOffAndOn(menu.mainMenuCanvas);
+      Navigation::Set(AdventureScene, AdventureScene);
+    } else {
+      Log::Debug("### Back Menu button Adventure");
+      menu.CancelAllPurchases();
+      MenuMessage::Write("StartGameMenu");
+      LeaveScene(AdventureScene);
+      menu.waitedDestroy();
+    }
+  }
+
+  void GarageToMap() {
+    if (setupHelper::instance) setupHelper::instance->closeGarage();
+    LeaveShop();
+    SetActive(menu.garageRender, false);
+    if (Object* dock = Find("DownDock")) garageSetup::garageDownDoc = dock;
+    SetActive(garageSetup::garageDownDoc, true);
+    Rewind(AnimatorOf(garageSetup::garageDownDoc));
+    Trigger(AnimatorOf(garageSetup::garageDownDoc), "enableButton");
+    Rewind(AnimatorOf(menu.object()));
+    Log::Debug("Adventure back garage");
+    Navigation::SetCurrent(AdventureScene);
+  }
+
+  void ToEndless() {
+    if (fromShop) {
+      LeaveShopOverBattle("### Back Menu button endles-Shop");
+      return Navigation::SetCurrent(EndlessScene);
+    }
+    Log::Debug("### Back Menu button endles");
+    MenuMessage::Write("StartGameMenu");
+    LeaveScene(EndlessScene);
+  }
+
+  void ToBeforeStart() {
+    Log::Debug("### ShowHeader 20");
+    if (!fromShop) {
+      menu.CancelAllPurchases();
+      return LeaveScene(AdventureScene);
+    }
+    Log::Debug("### beforeStart");
+    LeaveShop();
+    PlaceMap();
+  }
+
+  void ToPopup(std::string_view name) {
+    if (fromShop) {
+      menu.CloseShop();
+      if (menu.andventureUI) {
+        SlideMapBack();
+        Navigation::Set(AdventureScene, AdventureScene);
+      }
+      Log::Debug("{} popup", name);
+      if (setupHelper::instance) Trigger(setupHelper::instance->dowNDocMenu, "enableButton");
+      if (shop::instance) SetActive(shop::instance->downDoc, false);
+    }
+    Log::Debug("adventur  back shop ->{}PopUp", name);
+  }
+
+  void ToTestFlight(GameState flight) {
+    Log::Debug("### back TryShip");
+    if (!fromShop) return;
+    LeaveShop();
+    Navigation::Set(flight, flight);
+  }
+
+  void ToGarage(bool skins) {
+    if (leaving == Garage) {
+      RebuildHome(skins);
+    } else if (leaving == HomeScene) {
+      MenuBase();
+      HomeWithHeaderLater("### ShowHeader 9");
+      Log::Debug(" Nem jött Be!");
+      Navigation::Set(HomeScene, Garage);
+    } else if (fromShop && !menu.mainMenu) {
+      menu.CloseShop();
+      SwitchOff({menu.textureRenderGarageFX, menu.headerBackButton});
+      if (setupHelper::instance) setupHelper::instance->showGarage();
+      Log::Debug("back shop->garazs");
+      Navigation::Set(Garage, AdventureScene);
+    } else if (skins) {
+      menu.CloseShop();
+      SwitchOn({menu.garageSkinWin, menu.fakeBackShipkButton, menu.textureRenderGarageFX});
+      SetActive(menu.mainMenuCanvas, false);
+      Log::Debug("### shop-garageSkin back");
+    } else {
+      menu.CloseShop();
+      Log::Debug("### shop-garage back");
+      SwitchOn({menu.textureRenderGarageFX, menu.headerUI});
+      menu.HideGarageDockButtons();
+      menu.disableMainTextureRender();
+    }
+  }
+
+  void RebuildHome(bool fromSkins) {
+    MenuBase();
+    menu.enableAllMainTextureRender();
+    HomeWithHeaderLater("### Grage-Garage state");
+    SetActive(menu.mainMenuCanvas, true);
+    SetActive(menu.gameCanvas, false);
+    Navigation::Set(HomeScene, HomeScene);
+    if (fromSkins) return;
+    for (const Ref<Animator>& animator : menu.menuAnimators) {
+      const bool isDock = animator && animator->object().Name().find("DownDoc") != std::string::npos;
+      if (isDock) Rewind(animator);
+      Trigger(animator, isDock ? "enableButton" : "out");
+    }
+  }
+
+  void ToLuckyWheel() {
+    menu.CloseShop();
+    SetActive(menu.spinWheelUI, leaving != SpinWheel);
+    menu.enableMainMenuUI();
+    if (fromShop) {
+      Log::Debug("Back spin Wheel screen->shop");
+      Navigation::Set(SpinWheel, AdventureScene);
+    } else if (leaving == SpinWheel) {
+      HomeWithHeaderLater("### ShowHeader 12");
+      Navigation::Set(HomeScene, SpinWheel);
+    } else {
+      RestartHeader();
+      menu.disableMainTextureRender();
+      Log::Debug("### ShowHeader 18");
+    }
+  }
+
+  void ToSkillWheel() {
+    menu.CloseGarage();
+    menu.CloseShop();
+    RestartHeader();
+    SwitchOn({menu.fakeBackButton, menu.gameSkillWheelWin});
+    Log::Debug("Back gameSkillWheel screen");
+  }
+
+  void ToMatchResults() {
+    if (!fromShop) return;
+    menu.CloseShop();
+    RestartHeader();
+    Log::Debug("### show Actual UI PVP");
+    ShowResults(true);
+  }
+
+  void ToMatchMenu() {
+    Log::Debug("### Back PVP menu");
+    if (!fromShop) return;
+    menu.CloseShop();
+    Navigation::SetCurrent(PvPMenu);
+    menu.disablePvPMenu();
+  }
+
+  void ToGameMenu() {
+    Log::Debug("### ShowHeader 19");
+    if (leaving == GameMenu) {
+      Log::Debug("### garage Back?");
+      GameMenuToHome();
+      SetActive(menu.menuCanvas, true);
+      return Navigation::Set(HomeScene, HomeScene);
+    }
+    if (fromShop) {
+      LeaveShop();
+      Log::Debug("### ShowHeader 20");
+    } else if (leaving == QuickBattleMenu) {
+      Log::Debug("### quick battle menu back game Menu");
+      menu.CloseShop();
+      menu.CancelCall("disableGameCanvas");
+      Trigger(menu.quickBattleAnimator, "Out");
+    } else {
+      return;
+    }
+    SwitchOn({menu.headerUI, menu.mainMenuWin, menu.gameMenuWin});
+    Navigation::Set(GameMenu, GameMenu);
+  }
+
+  void ToBossMenu() {
+    if (fromShop) {
+      MenuBase();
+      menu.showHeader();
+      SwitchOffAndOn(menu.bossWin);
+      SwitchOn({menu.bossTextureRenders, menu.headerBackButton});
+      Log::Debug("### show Boss-Shop state UI");
+    } else if (leaving == BossMenu) {
+      menu.showHeader();
+      BossMenuToGameMenu();
+      Log::Debug("### show Boss-Boss state UI");
+      Navigation::Set(GameMenu, GameMenu);
+    }
+  }
+
+  void ToBossGame() {
+    if (fromShop) return LeaveShopOverBattle("### Back Menu button Boss-Shop");
+    Log::Debug("### Back Menu button Boss State");
+    MenuMessage::Write("StartBossMenu");
+    LeaveScene(BossGame);
+  }
+
+  void ToQuickBattles() {
+    Log::Debug("### shop-> back Quick menu");
+    if (!fromShop) return;
+    Log::Debug("### shop-> back Quick menu feltétel teljesül");
+    LeaveShop();
+    SetActive(menu.gameMenuWin, false);
+    SwitchOn({menu.mainMenuWin, menu.quickBattleCanvas});
+    Rewind(menu.quickBattleAnimator);
+    Navigation::Set(QuickBattleMenu, QuickBattleMenu);
+  }
+
+  setup& menu;
+  const GameState leaving;
+  const bool fromShop;
+};
+
+void setup::backGameState() { CallLater("waited_backGameState", 0.3F); }
+
+void setup::waited_backGameState() {
+  const Ref<AdManager> ads = AdManager::Instance;
+  if (Navigation::Current() == Garage && ads && AdManager::AdsReady() && ads->CanShowInterstitial()) {
+    ads->ShowInterstitial();
+  }
+  Log::Debug("*** backGameState-> Aktuális pre: {}  {}", NameOf(Navigation::Previous()), NameOf(Navigation::Current()));
+  setDownButtons(true);
+  showActualUI();
+  if (Navigation::Previous() == QuickBattleMenu) {
+    setQuickBattleState();
+    Log::Debug("Set Quick Battle");
+  } else if (mainMenu) {
+    Navigation::SetCurrent(Navigation::Previous());
+  }
+  if (Navigation::Previous() == HomeScene) setMenuCanvas(true);
+  if (Navigation::Previous() == PvPMenu) {
+    setPVPMenu();
+    Log::Debug("Set pvp menu");
+  }
+}
+
+void setup::showActualUI() {
+  Log::Debug("### ShowActual UI");
+  BackSteps(*this).To(Navigation::Previous());
+  if (garageShipWin) Log::Debug("### Garage UI: {}", IsOn(garageShipWin) ? "True" : "False");
+}
+
+}  // namespace ember

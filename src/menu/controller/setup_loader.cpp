@@ -1,0 +1,134 @@
+#include "ads/ad_manager.h"
+#include "battle/timer.h"
+#include "economy/prebattle/before_play.h"
+#include "economy/results/victory.h"
+#include "engine/core.h"
+#include "menu/escape_event.h"
+#include "menu/loading/circle_slider.h"
+#include "menu/navigation_state.h"
+#include "menu/setup.h"
+#include "menu/switching.h"
+
+namespace ember {
+
+Routine setup::loadAsync() {
+  if (asyncSceneName->empty()) co_return;
+  const SceneLoad load = Scenes::LoadAsync(*asyncSceneName);
+  while (!load.IsDone()) {
+    CircleSlider::time = load.Progress();
+    co_await NextFrame();
+  }
+}
+
+void setup::StartLoader(Component& owner, std::string_view scene) {
+  asyncSceneName = std::string(scene);
+  owner.Run(loadAsync());
+}
+
+Routine setup::destroyDontDestroyObjects() {
+  Log::Debug("destroy 'dontDestroy' objects, gamestate: {}  {}", NameOf(Navigation::Current()),
+             NameOf(Navigation::Previous()));
+  std::string report = "Destroyed objects:";
+  std::vector<Ref<Object>> pending = SceneRoots();
+  while (!pending.empty()) {
+    Object& candidate = *pending.back();
+    pending.pop_back();
+    pending.insert(pending.end(), candidate.Children().begin(), candidate.Children().end());
+    const bool spared = candidate.Name().find("soundFxEditor") != std::string::npos ||
+                        (AdManager::Instance && &AdManager::Instance->object() == &candidate);
+    if (spared || !candidate.HasTag("dontDestroy")) continue;
+    report += "\n-" + candidate.Name();
+    // Without a delay, which would not pass while a battle is paused.
+    Destroy(candidate);
+  }
+  Log::Debug("{}", report);
+  co_await NextFrame();
+}
+
+void setup::backNewMenu() {
+  hideHeader();
+  showLoadingScreen();
+  Timer::Invoke(
+      *this, [this] { loadNewMenu(); }, 0.05F, true);
+}
+
+void setup::loadNewMenu() {
+  waitedDestroy();
+  destroySetup();
+  StartLoader(*this, kMainScene);
+}
+
+void setup::backMainMenu() {
+  if (Victory::instance) SetActive(Victory::instance->loadingScreen, true);
+  CallLater("waitedMainMenuLoading", 1, [this] { loadNewMenu(); });
+  SetActive(loadingScreen, true);
+}
+
+void setup::loadOldMainMenu() {
+  hideHeader();
+  waitedDestroy();
+  Scenes::Load(kMainScene);
+}
+
+void setup::GoBackHome() {
+  if (EscapeEvent::instance) return EscapeEvent::instance->OnClickBackHome();
+  StartLoader(*this, kMainScene);
+}
+
+void setup::changeDailyChalengeState() {
+  MenuMessage::Write("StartQuickBattle");
+  CallLater("waited_DailyChalengeState", 0.2F, [this] {
+    Log::Debug("### Back Daily Chalenge Menu");
+    CancelAllPurchases();
+    showLoadingScreen();
+    destroySetup();
+    waitedDestroy();
+    GoBackHome();
+  });
+}
+
+void setup::CancelAllPurchases() {
+  BeforePlay* panel = FindOn<BeforePlay>("MainBefore");
+  if (!panel) return;
+  Log::Debug("<color=white>MEGVAN</color>");
+  panel->CancelAllPurchases();
+}
+
+void setup::setAdventureToGarage(bool on) {
+  isAdventureToGarage = on;
+  Log::Debug("*** setAdventureToGarage: {}", on ? "True" : "False");
+}
+
+void setup::backSpinToAdventure() {
+  if (!isAdventureToSpin) return;
+  Log::Debug("### Back Spin To adventure");
+  isAdventureToSpin = false;
+  OnClick_StartAdventure();
+}
+
+void setup::backGarageToAdventure() {
+  if (!isAdventureToGarage) return;
+  Log::Debug("### Back Garage To adventure");
+  isAdventureToGarage = false;
+  SetActive(garageRender, false);
+  OnClick_StartAdventure();
+}
+
+void setup::StarNumberLoadBack() {
+  constexpr const char* kLevelKey = "AdventureSavedStageName";
+  constexpr const char* kStarsKey = "AdventureSavedStarNumber";
+  constexpr int kNothingSaved = -1;
+  const int level = Prefs::GetInt(kLevelKey, kNothingSaved);
+  if (level == kNothingSaved) return;
+  const int stars = Prefs::GetInt(kStarsKey);
+  Log::Debug("CSILLAGstageName{}", level);
+  Log::Debug("CSILLAGstarNumber{}", stars);
+  Log::Debug("CSILLAGadventure_Level{} {}", level, stars);
+  Prefs::SetInt("adventure_Level" + std::to_string(level), stars);
+  Prefs::SetInt(kLevelKey, kNothingSaved);
+  Prefs::SetInt(kStarsKey, kNothingSaved);
+  Prefs::Save();
+  Log::Debug("<color=#D4FF04>SETUP: CSILLAG ADAT VISSZATOLTESE</color>{}", stars);
+}
+
+}  // namespace ember

@@ -1,0 +1,196 @@
+#include "engine/animation/animator.h"
+#include "engine/core.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/text.h"
+#include "hangar/garage/panel_carousel.h"
+#include "hangar/profile/profile_control.h"
+#include "menu/menu_panel_animation.h"
+#include "menu/setup.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(setup);
+
+void setup::Describe(Schema<setup>& schema) {
+  DescribeReferences(schema);
+  DescribeActions(schema);
+  schema.RunsBefore("Main");
+}
+
+void setup::DescribeReferences(Schema<setup>& schema) {
+  schema.Field("mainMenuWin", &setup::mainMenuWin)
+      .Field("mainMenuCanvas", &setup::mainMenuCanvas)
+      .Field("menuCanvas", &setup::menuCanvas)
+      .Field("mainMenuUI", &setup::mainMenuUI)
+      .Field("gameCanvas", &setup::gameCanvas)
+      .Field("gameCanvas_dummy", &setup::gameCanvas_dummy)
+      .Field("gameMenuWin", &setup::gameMenuWin)
+      .Field("quickBattleCanvas", &setup::quickBattleCanvas)
+      .Field("bossWin", &setup::bossWin)
+      .Field("gameSkillWheelWin", &setup::gameSkillWheelWin)
+      .Field("spinWheelUI", &setup::spinWheelUI)
+      .Field("pvpScreen", &setup::pvpScreen)
+      .Field("pvpMenu", &setup::pvpMenu)
+      .Field("daiyRewardWin", &setup::daiyRewardWin)
+      .Field("dailyChallangeObject", &setup::dailyChallangeObject)
+      .Field("dailyChalengeIconObject", &setup::dailyChalengeIconObject)
+      .Field("mainMenu", &setup::mainMenu)
+      .Field("andventureUI", &setup::andventureUI)
+      .Field("andventureBG", &setup::andventureBG)
+      .Field("loadingScreen", &setup::loadingScreen)
+      .Field("quickBattleAnimator", &setup::quickBattleAnimator)
+      .Field("survivalPanel", &setup::survivalPanel)
+      .Field("profControl", &setup::profControl)
+      .Field("hideMenuCanvas", &setup::hideMenuCanvas)
+      .Field("changeAdventureMenu", &setup::changeAdventureMenu);
+  schema.Field("garageShipWin", &setup::garageShipWin)
+      .Field("garageDroneWin", &setup::garageDroneWin)
+      .Field("garageShieldWin", &setup::garageShieldWin)
+      .Field("garageSkinWin", &setup::garageSkinWin)
+      .Field("garageUI", &setup::garageUI)
+      .Field("garageShipUI", &setup::garageShipUI)
+      .Field("garageRender", &setup::garageRender)
+      .Field("garageFX", &setup::garageFX)
+      .Field("textureRenderGarageFX", &setup::textureRenderGarageFX)
+      .Field("scrollPanel", &setup::scrollPanel)
+      .Field("scrollPanelDrone", &setup::scrollPanelDrone)
+      .Field("scrollPanelShield", &setup::scrollPanelShield)
+      .Field("bosScrollPanel", &setup::bosScrollPanel)
+      .Field("mainMenuTextureRender", &setup::mainMenuTextureRender)
+      .Field("mainMenuPFXTextureRender", &setup::mainMenuPFXTextureRender)
+      .Field("bossTextureRenders", &setup::bossTextureRenders)
+      .Field("mainCamera", &setup::mainCamera)
+      .Field("mainMenuActiveCamera", &setup::mainMenuActiveCamera);
+  schema.Field("headerUI", &setup::headerUI)
+      .Field("header", &setup::header)
+      .Field("headerBackButton", &setup::headerBackButton)
+      .Field("profileIcon", &setup::profileIcon)
+      .Field("fakeBackButton", &setup::fakeBackButton)
+      .Field("fakeBackShipkButton", &setup::fakeBackShipkButton)
+      .Field("hideShopButton", &setup::hideShopButton)
+      .Field("hideShopBackProfile", &setup::hideShopBackProfile)
+      .Field("backSpinToAdventureButton", &setup::backSpinToAdventureButton)
+      .Field("backGarageToAdventureButton", &setup::backGarageToAdventureButton)
+      .Field("coinPrint", &setup::coinPrint)
+      .Field("diamondPrint", &setup::diamondPrint)
+      .Field("playerStars", &setup::playerStars)
+      .Field("downButtons", &setup::downButtons)
+      .Field("menuAnimators", &setup::menuAnimators)
+      .Field("blinkingPVPIcon", &setup::blinkingPVPIcon)
+      .Field("blinkingSpinWheelIcon", &setup::blinkingSpinWheelIcon)
+      .Field("blinkingSurvivalIcon", &setup::blinkingSurvivalIcon)
+      .Field("blinkingBossIcon", &setup::blinkingBossIcon)
+      .Field("blinkingQuickBattleIcon", &setup::blinkingQuickBattleIcon);
+  schema.Field("shopObject", &setup::shopObject)
+      .Field("coinWin", &setup::coinWin)
+      .Field("diamondWin", &setup::diamondWin)
+      .Field("lootBoxWin", &setup::lootBoxWin)
+      .Field("scrollBG", &setup::scrollBG)
+      .Field("shopVideoButton", &setup::shopVideoButton)
+      .Field("spinnerButon", &setup::spinnerButon)
+      .Field("timerPrint", &setup::timerPrint)
+      .Field("freePrint", &setup::freePrint)
+      .Field("videoTimerPrint", &setup::videoTimerPrint)
+      .Field("days", &setup::days)
+      .Field("isVideoTimer", &setup::isVideoTimer)
+      .Field("globaTimer", &setup::globaTimer);
+  schema.Field("m_Toggle", &setup::m_Toggle)
+      .Field("m_Toggle_adventure", &setup::m_Toggle_adventure)
+      .Field("userLogField", &setup::userLogField)
+      .Field("combatPowerField", &setup::combatPowerField);
+}
+
+void setup::DescribeActions(Schema<setup>& schema) {
+  schema.Action("refreshCoin", &setup::refreshCoin)
+      .Action("waitMusicCheck", &setup::waitMusicCheck)
+      .Action("setUser", &setup::setUser)
+      .Action("deleteAllPrefs", &setup::deleteAllPrefs)
+      .Action("destroySetup", &setup::destroySetup)
+      .Action("showLoadingScreen", &setup::showLoadingScreen)
+      .Action("hideLoadingScreen", &setup::hideLoadingScreen)
+      .Action("hideHeader", &setup::hideHeader)
+      .Action("showHeader", &setup::showHeader)
+      .Action("OnOpenDailyRewardPanel", &setup::OnOpenDailyRewardPanel)
+      .Action("setSkinCamera", &setup::setSkinCamera)
+      .Action("soundClick", &setup::soundClick);
+  schema.Action("enableMainTextureRender", &setup::enableMainTextureRender)
+      .Action("disableMainTextureRender", &setup::disableMainTextureRender)
+      .Action("enableAllMainTextureRender", &setup::enableAllMainTextureRender)
+      .Action("disableAllMainTextureRender", &setup::disableAllMainTextureRender)
+      .Action("delMainTextureRenders", &setup::delMainTextureRenders)
+      .Action("enableMainMenuUI", &setup::enableMainMenuUI)
+      .Action("disableMainMenuUI", &setup::disableMainMenuUI)
+      .Action("disableGameCanvas", &setup::disableGameCanvas)
+      .Action("disableMainCanvas", &setup::disableMainCanvas)
+      .Action("disablePvPMenu", &setup::disablePvPMenu)
+      .Action("setDailyChallangeObject", &setup::setDailyChallangeObject)
+      .Action("setMenuCanvas", &setup::setMenuCanvas)
+      .Action("setDownButtons", &setup::setDownButtons)
+      .Action("InOutMenu", &setup::InOutMenu)
+      .Action("reinitMainMenu", &setup::reinitMainMenu)
+      .Action("shopObjectDisable", &setup::shopObjectDisable)
+      .Action("setAdventureGarage", &setup::setAdventureGarage);
+  schema.Action("setGarage_gameState", &setup::setGarage_gameState)
+      .Action("setGameMenuState", &setup::setGameMenuState)
+      .Action("setQuickBattleState", &setup::setQuickBattleState)
+      .Action("setBoss_gameState", &setup::setBoss_gameState)
+      .Action("setMulti_gameState", &setup::setMulti_gameState)
+      .Action("setPVPMenu", &setup::setPVPMenu)
+      .Action("setSpinWheel_gameState", &setup::setSpinWheel_gameState)
+      .Action("setAdventure_gameState", &setup::setAdventure_gameState)
+      .Action("setGameSkillWheel_gameState", &setup::setGameSkillWheel_gameState)
+      .Action("setMainMenuState", &setup::setMainMenuState)
+      .Action("setHomeState", &setup::setHomeState)
+      .Action("setOptionState", &setup::setOptionState)
+      .Action("setProfileState", &setup::setProfileState)
+      .Action("setGarageSkinState", &setup::setGarageSkinState)
+      .Action("OpenSurvival", &setup::OpenSurvival)
+      .Action("setGarageUI", &setup::setGarageUI)
+      .Action("waitedGarageState", &setup::waitedGarageState)
+      .Action("showAdventureGarage", &setup::showAdventureGarage)
+      .Action("setMenuAnim", &setup::setMenuAnim)
+      .Action("setCoinShop", &setup::setCoinShop)
+      .Action("setDiamondShop", &setup::setDiamondShop)
+      .Action("backGameState", &setup::backGameState)
+      .Action("waited_backGameState", &setup::waited_backGameState);
+  schema.Action("selectGarageShip", &setup::selectGarageShip)
+      .Action("selectGarageSkin", &setup::selectGarageSkin)
+      .Action("selectGarageDrone", &setup::selectGarageDrone)
+      .Action("selectGarageShield", &setup::selectGarageShield)
+      .Action("backAdventureGarage", &setup::backAdventureGarage)
+      .Action("naviShip", &setup::naviShip)
+      .Action("setBlinkingActive", &setup::setBlinkingActive)
+      .Action("objectVisibilitychange", &setup::objectVisibilitychange)
+      .Action("waitedDestroy", &setup::waitedDestroy)
+      .Action("backNewMenu", &setup::backNewMenu)
+      .Action("loadNewMenu", &setup::loadNewMenu)
+      .Action("backMainMenu", &setup::backMainMenu)
+      .Action("loadOldMainMenu", &setup::loadOldMainMenu)
+      .Action("changeDailyChalengeState", &setup::changeDailyChalengeState)
+      .Action("setAdventureToGarage", &setup::setAdventureToGarage)
+      .Action("backSpinToAdventure", &setup::backSpinToAdventure)
+      .Action("backGarageToAdventure", &setup::backGarageToAdventure)
+      .Action("StarNumberLoadBack", &setup::StarNumberLoadBack);
+  schema.Action("OnClick_StartAdventure", &setup::OnClick_StartAdventure)
+      .Action("OnClick_survivalBattle", &setup::OnClick_survivalBattle)
+      .Action("OnClick_quickBattle", &setup::OnClick_quickBattle)
+      .Action("OnClick_powerTest", &setup::OnClick_powerTest)
+      .Action("OnClick_tryShip", &setup::OnClick_tryShip)
+      .Action("OnClickTryDrone", &setup::OnClickTryDrone)
+      .Action("OnClickTryShield", &setup::OnClickTryShield)
+      .Action("deleteGarageTryShipSkin", &setup::deleteGarageTryShipSkin);
+  schema.Action("startBlueLootBox", &setup::startBlueLootBox)
+      .Action("startSilverLootBox", &setup::startSilverLootBox)
+      .Action("startGoldLootBox", &setup::startGoldLootBox)
+      .Action("startSpinnerTimer", &setup::startSpinnerTimer)
+      .Action("startADVideo", &setup::startADVideo)
+      .Action("pressedButton", &setup::pressedButton)
+      .Action("checkSpinButton", &setup::checkSpinButton)
+      .Action("setADSpin", &setup::setADSpin)
+      .Action("showADVideo", &setup::showADVideo)
+      .Action("exitDailyReward", &setup::exitDailyReward)
+      .Action("OnGetDailyReward", &setup::OnGetDailyReward);
+}
+
+}  // namespace ember

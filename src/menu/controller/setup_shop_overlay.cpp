@@ -1,0 +1,121 @@
+#include "economy/results/level_failed_ui_controller.h"
+#include "economy/results/victory.h"
+#include "economy/shop/shop.h"
+#include "engine/core.h"
+#include "menu/main_menu.h"
+#include "menu/navigation_state.h"
+#include "menu/setup.h"
+#include "menu/switching.h"
+
+namespace ember {
+
+using enum GameState;
+
+bool setup::OpenShop(const Ref<Object>& window) {
+  if (Navigation::Is(PvP, HomeScene)) {
+    Log::Debug("Cancel Shop");
+    return false;
+  }
+  SwitchOff({fakeBackButton, lootBoxWin, window == coinWin ? diamondWin : coinWin});
+  SwitchOn({shopObject, scrollBG, window});
+  if (Navigation::Current() != Shop) Navigation::Set(Shop, Navigation::Current());
+  hideActualUI();
+  disableMainTextureRender();
+  if (shop::instance) SetActive(shop::instance->downDoc, true);
+  return true;
+}
+
+void setup::setCoinShop() {
+  if (!OpenShop(coinWin)) return;
+  if (Navigation::Previous() != SettingPopup) SetActive(headerBackButton, true);
+  Log::Debug("### SetCoinShop");
+  if (shop::instance) SetActive(shop::instance->headerCamera, true);
+}
+
+void setup::setDiamondShop() {
+  if (!OpenShop(diamondWin)) return;
+  SetActive(headerBackButton, true);
+  Log::Debug("### SetShop");
+}
+
+void setup::hideActualUI() {
+  const GameState covered = Navigation::Previous();
+  const bool inShop = Navigation::Current() == Shop;
+  Log::Debug("### HIDE UI scene controll: {}   ", NameOf(covered));
+  switch (covered) {
+    case HomeScene:
+      if (inShop && IsOn(pvpScreen)) return Log::Debug("### PVP shop marad");
+      Log::Debug("### hide actual UI");
+      return CloseGarage();
+    case AdventureScene:
+      if (!andventureUI) return;
+      TriggerAdventure("showGarage");
+      SetActive(andventureBG, false);
+      return Log::Debug("*** hide adventure ui ");
+    case SettingPopup:
+    case CreditsPopup:
+      Log::Debug("hide adventure Pop Up  ");
+      if (Main::instance) Main::instance->ClosePopups();
+      TriggerAdventure("showGarage");
+      Navigation::SetCurrent(Shop);
+      if (covered == CreditsPopup) return;
+      SetActive(hideShopButton, true);
+      return SwitchOff({fakeBackButton, headerBackButton, fakeBackShipkButton});
+    case Garage:
+      return HideGarageUnderShop();
+    case GarageSkin:
+      SetActive(fakeBackShipkButton, false);
+      return CloseGarage();
+    case SpinWheel:
+      SetActive(fakeBackButton, false);
+      if (!inShop || mainMenuUI) return disableMainMenuUI();
+      SetActive(spinWheelUI, false);
+      Log::Debug("hide adventure spinWheel");
+      return TriggerAdventure("showGarage");
+    case gameSkillWheel:
+      return SetActive(gameSkillWheelWin, false);
+    case PvP:
+      return HideResultsUnderShop();
+    case GameMenu:
+      Log::Debug("### hide gameMenu UI");
+      SetActive(gameMenuWin, false);
+      return CloseGarage();
+    case BossMenu:
+      SwitchOff({bossWin, bossTextureRenders});
+      return CloseGarage();
+    case Profile:
+      Log::Debug("hide  profile");
+      Navigation::SetCurrent(Shop);
+      SwitchOff({hideShopButton, fakeBackButton, headerBackButton, fakeBackShipkButton});
+      return SetActive(hideShopBackProfile, true);
+    default:
+      return;
+  }
+}
+
+void setup::HideGarageUnderShop() {
+  const std::pair<Ref<Object>, const char*> tabs[] = {
+      {garageShipWin, "Ship"}, {garageDroneWin, "Drone"}, {garageShieldWin, "Shield"}, {garageSkinWin, "Skin"}};
+  Log::Debug("### hide Garage");
+  for (const auto& [shown, name] : tabs) {
+    if (!IsOn(shown)) continue;
+    for (const auto& tab : tabs) SetActive(tab.first, tab.first == shown);
+    Log::Debug("### hide Garage {}", name);
+  }
+  SetActive(textureRenderGarageFX, false);
+}
+
+void setup::HideResultsUnderShop() {
+  if (Victory::instance) {
+    Log::Debug("### hide actual UI Victory");
+    return Victory::instance->setPanels(false);
+  }
+  if (Navigation::Current() == Shop) {
+    Log::Debug("### PVP shop marad");
+    SwitchOff({coinWin, diamondWin});
+  }
+  if (LevelFailedUIController::instance) LevelFailedUIController::instance->setPanels(false);
+  Log::Debug("### hide actual UI lose");
+}
+
+}  // namespace ember

@@ -1,0 +1,55 @@
+#include "menu/wallet.h"
+
+namespace ember {
+namespace {
+
+constexpr int kStartShips = 10;
+
+struct Endowment {
+  int coins;
+  int otherCurrencies;
+  int startShips;
+  int boosters;
+};
+constexpr Endowment kPlayerEndowment{0, 0, 0, 1};
+constexpr Endowment kDeveloperEndowment{5'000'000, 1000, 10, 100};
+
+}  // namespace
+
+void Wallet::Store(std::string_view key, int value) {
+  Prefs::SetInt(key, value);
+  Prefs::Save();
+}
+
+std::string Wallet::FormatCoins(int amount) {
+  constexpr int kGroup = 3;
+  constexpr int kLongestGrouped = 7;
+  std::string text = std::to_string(amount);
+  const int length = static_cast<int>(text.size());
+  if (length > kLongestGrouped) return text;
+  const int firstDigit = amount < 0 ? 1 : 0;
+  for (int place = length - kGroup; place > firstDigit; place -= kGroup) text.insert(place, ".");
+  return text;
+}
+
+void Wallet::WriteFirstRunDefaults(bool developer) {
+  const Endowment& endowment = developer ? kDeveloperEndowment : kPlayerEndowment;
+  if (!Prefs::HasKey(kCrystalsKey)) {
+    SetCoins(endowment.coins);
+    for (const char* key : {kCrystalsKey, kDiamondsKey, kDroneCardsKey, kShieldCardKey}) {
+      Store(key, endowment.otherCurrencies);
+    }
+    for (int kind = 0; kind < kGemKinds; ++kind) SetGem(kind, endowment.otherCurrencies);
+  }
+  if (!Prefs::HasKey("Inventory_startShip1")) {
+    for (int ship = 0; ship < kStartShips; ++ship) {
+      Store("Inventory_startShip" + std::to_string(ship), endowment.startShips);
+    }
+  }
+  for (const char* key : {"Inventory_superPower", "Inventory_extraLife", "Inventory_Bullet", "Inventory_Shield",
+                          "Inventory_Bomb", "Inventory_Retarder"}) {
+    if (!Prefs::HasKey(key)) Store(key, endowment.boosters);
+  }
+}
+
+}  // namespace ember
