@@ -33,6 +33,8 @@ bool Input::KeyPressed(std::string_view name) {
 
 bool Input::TakeKey(std::string_view name) { return std::erase(Use<InputState>().keys, name) > 0; }
 
+bool Input::AnyKeyPressed() { return !Use<InputState>().keys.empty(); }
+
 const std::string& Input::TypedText() { return Use<InputState>().text; }
 
 void Input::Press(Vec2 position) { Use<InputState>().reports.push_back({FingerReport::Kind::Press, position}); }

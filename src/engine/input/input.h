@@ -31,6 +31,7 @@ class Input {
   static bool KeyPressed(std::string_view name);
   /// Like `KeyPressed`, but whoever asks later in this frame no longer sees the key.
   static bool TakeKey(std::string_view name);
+  static bool AnyKeyPressed();
   /// UTF-8.
   static const std::string& TypedText();
 

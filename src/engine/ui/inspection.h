@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/object.h"
 #include "engine/math/vector.h"
+#include "engine/scene/object.h"
 
 // What a player can read and tap right now, for tools and tests.
 

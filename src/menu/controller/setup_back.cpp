@@ -21,43 +21,26 @@ class setup::BackSteps {
 
   void To(GameState previous) {
     switch (previous) {
-      case HomeScene:
-        return ToHome();
-      case AdventureScene:
-        return ToMap();
-      case EndlessScene:
-        return ToEndless();
-      case BeforeStart:
-        return ToBeforeStart();
-      case SettingPopup:
-        return ToPopup("setting");
-      case CreditsPopup:
-        return ToPopup("credits");
+      case HomeScene: return ToHome();
+      case AdventureScene: return ToMap();
+      case EndlessScene: return ToEndless();
+      case BeforeStart: return ToBeforeStart();
+      case SettingPopup: return ToPopup("setting");
+      case CreditsPopup: return ToPopup("credits");
       case tryShip:
       case tryDrone:
-      case tryShield:
-        return ToTestFlight(previous);
+      case tryShield: return ToTestFlight(previous);
       case Garage:
-      case GarageSkin:
-        return ToGarage(previous == GarageSkin);
-      case SpinWheel:
-        return ToLuckyWheel();
-      case gameSkillWheel:
-        return ToSkillWheel();
-      case PvP:
-        return ToMatchResults();
-      case PvPMenu:
-        return ToMatchMenu();
-      case GameMenu:
-        return ToGameMenu();
-      case BossMenu:
-        return ToBossMenu();
-      case BossGame:
-        return ToBossGame();
-      case QuickBattleMenu:
-        return ToQuickBattles();
-      default:
-        return;
+      case GarageSkin: return ToGarage(previous == GarageSkin);
+      case SpinWheel: return ToLuckyWheel();
+      case gameSkillWheel: return ToSkillWheel();
+      case PvP: return ToMatchResults();
+      case PvPMenu: return ToMatchMenu();
+      case GameMenu: return ToGameMenu();
+      case BossMenu: return ToBossMenu();
+      case BossGame: return ToBossGame();
+      case QuickBattleMenu: return ToQuickBattles();
+      default: return;
     }
   }
 
@@ -145,8 +128,7 @@ class setup::BackSteps {
         SetActive(menu.gameCanvas_dummy, false);
         SwitchOffAndOn(menu.mainMenuCanvas);
         return Log::Debug("Back Main Menu");
-      case Garage:
-        return GarageToHome();
+      case Garage: return GarageToHome();
       case BossMenu:
         BossMenuToGameMenu();
         Log::Debug("### Home-Boss state");

@@ -85,7 +85,8 @@ void setup::setDownButtons(bool on) {
 }
 
 void setup::HideGarageDockButtons() {
-  for (size_t i = 0; i < std::min(downButtons.size(), kDockButtonsHiddenInGarage); ++i) SetActive(downButtons[i], false);
+  for (size_t i = 0; i < std::min(downButtons.size(), kDockButtonsHiddenInGarage); ++i)
+    SetActive(downButtons[i], false);
 }
 
 void setup::InOutMenu() {

@@ -61,35 +61,27 @@ void setup::hideActualUI() {
       if (covered == CreditsPopup) return;
       SetActive(hideShopButton, true);
       return SwitchOff({fakeBackButton, headerBackButton, fakeBackShipkButton});
-    case Garage:
-      return HideGarageUnderShop();
-    case GarageSkin:
-      SetActive(fakeBackShipkButton, false);
-      return CloseGarage();
+    case Garage: return HideGarageUnderShop();
+    case GarageSkin: SetActive(fakeBackShipkButton, false); return CloseGarage();
     case SpinWheel:
       SetActive(fakeBackButton, false);
       if (!inShop || mainMenuUI) return disableMainMenuUI();
       SetActive(spinWheelUI, false);
       Log::Debug("hide adventure spinWheel");
       return TriggerAdventure("showGarage");
-    case gameSkillWheel:
-      return SetActive(gameSkillWheelWin, false);
-    case PvP:
-      return HideResultsUnderShop();
+    case gameSkillWheel: return SetActive(gameSkillWheelWin, false);
+    case PvP: return HideResultsUnderShop();
     case GameMenu:
       Log::Debug("### hide gameMenu UI");
       SetActive(gameMenuWin, false);
       return CloseGarage();
-    case BossMenu:
-      SwitchOff({bossWin, bossTextureRenders});
-      return CloseGarage();
+    case BossMenu: SwitchOff({bossWin, bossTextureRenders}); return CloseGarage();
     case Profile:
       Log::Debug("hide  profile");
       Navigation::SetCurrent(Shop);
       SwitchOff({hideShopButton, fakeBackButton, headerBackButton, fakeBackShipkButton});
       return SetActive(hideShopBackProfile, true);
-    default:
-      return;
+    default: return;
   }
 }
 

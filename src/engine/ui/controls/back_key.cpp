@@ -2,16 +2,11 @@
 
 #include "engine/core.h"
 #include "engine/input/input.h"
-#include "engine/scene/per_run.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
 
 namespace ember {
 namespace {
-
-/// One press goes back one step, although it may uncover the next button within its frame.
-PerRun<int64_t> offeredInFrame{-1};
-PerRun<bool> claimed{false};
 
 Button* FrontmostBackButton() {
   Button* frontmost = nullptr;
@@ -26,15 +21,15 @@ Button* FrontmostBackButton() {
 
 REGISTER_COMPONENT(BackKey);
 
+void BackKey::Offer() {
+  if (!Input::KeyPressed("back")) return;
+  Button* button = FrontmostBackButton();
+  if (button && Input::TakeKey("back")) button->Click();
+}
+
 bool BackKey::Unclaimed() {
-  if (!Input::KeyPressed("back")) return false;
-  if (*offeredInFrame != Time::frame) {
-    offeredInFrame = Time::frame;
-    Button* button = FrontmostBackButton();
-    claimed = button != nullptr;
-    if (button) button->Click();
-  }
-  return !*claimed;
+  Offer();
+  return Input::TakeKey("back");
 }
 
 }  // namespace ember
