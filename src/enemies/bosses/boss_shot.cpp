@@ -73,23 +73,20 @@ void BossShot::Fire(const Salvo& salvo, Vec2 toShip) {
     case Salvo::Kind::Fan:
     case Salvo::Kind::Unhurried: {
       const auto points = countBullet == 0 && !salvo.firstPoints.empty() ? salvo.firstPoints : salvo.points;
-      for (size_t i = 0; i < points.size(); ++i) FireStraight(GunOf(salvo), Stretched(salvo, points[i]), SpeedOf(salvo, i));
+      for (size_t i = 0; i < points.size(); ++i)
+        FireStraight(GunOf(salvo), Stretched(salvo, points[i]), SpeedOf(salvo, i));
       break;
     }
     case Salvo::Kind::AtShip:
       FireStraight(GunOf(salvo), kReach * (toShip + Vec2{-salvo.gun.x, salvo.lead}), speedBullet);
       break;
-    case Salvo::Kind::Steep:
-      FireStraight(toShip, {}, speedBullet);
-      break;
+    case Salvo::Kind::Steep: FireStraight(toShip, {}, speedBullet); break;
     case Salvo::Kind::Homing:
       Spawn(*folowingBulletPrefab, startPosition, 0)
           .Get<BulletDuoiPlayer>()
           .Initialize(speedBullet, folowingBulletTurn, folowingBulleTimeDie);
       break;
-    case Salvo::Kind::Sweep:
-      Run(Sweep(&salvo));
-      break;
+    case Salvo::Kind::Sweep: Run(Sweep(&salvo)); break;
   }
 }
 

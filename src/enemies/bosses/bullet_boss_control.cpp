@@ -6,6 +6,7 @@
 #include "battle/sound/music.h"
 #include "enemies/bosses/boss_tier.h"
 #include "enemies/bosses/stand_in_ship.h"
+#include "enemies/move_enemy.h"
 #include "engine/animation/animator.h"
 #include "engine/core.h"
 
@@ -57,10 +58,12 @@ void BulletBossControl::Describe(Schema<BulletBossControl>& schema) {
       .Field("CenterShotPoint", &Self::CenterShotPoint)
       .Field("RightShotPoint", &Self::RightShotPoint)
       .Field("shotAnimator", &Self::shotAnimator)
+      .Field("holdsFireWhileRamming", &Self::holdsFireWhileRamming)
       .Action("containerInit", &Self::containerInit)
       .Action("NextLevel", &Self::NextLevel)
       .Check(&Self::CheckTurns)
 
+      .RunsBefore("BossShot")
       .RunsBefore("VolxShotCtrl");
 }
 
@@ -128,11 +131,19 @@ void BulletBossControl::EndTurn() {
   shotAnimator->SetTrigger("animationExit");
 }
 
+bool BulletBossControl::IsHoldingFire() const {
+  const MoveEnemy* boss = holdsFireWhileRamming ? object().InParents<MoveEnemy>() : nullptr;
+  if (!boss) return false;
+  const std::vector<BossExtension::BossMove>& groups = boss->bossExtension.moveList.BossData;
+  return boss->waypointGroupNum < std::ssize(groups) &&
+         groups[boss->waypointGroupNum].moveType == BossExtension::MoveType::FakeAttack;
+}
+
 Routine BulletBossControl::ChangeTurn() {
   Log::Debug("{}  {}", shotDelay, DelayFactor());
   co_await Seconds(shotDelay * DelayFactor());
   // A turn that began after a defeat would never start, and so never end once the player has continued.
-  while (GameManagerBehavior::IsGameOver()) co_await NextFrame();
+  while (GameManagerBehavior::IsGameOver() || IsHoldingFire()) co_await NextFrame();
   NextLevel();
   count = 0;
 }

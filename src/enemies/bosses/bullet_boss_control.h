@@ -59,6 +59,8 @@ class BulletBossControl : public Component {
   ember::LevelGroup instaKillMove;
   Ref<Object> LeftShotPoint, CenterShotPoint, RightShotPoint;
   Ref<Animator> shotAnimator;
+  /// No turn begins during a fake attack, when nobody could dodge it.
+  bool holdsFireWhileRamming = false;
   /// 1 during the pause between two turns.
   int count = 0;
 
@@ -69,6 +71,7 @@ class BulletBossControl : public Component {
   void StartInstaKill();
   void SetFiringTrigger();
   void EndTurn();
+  bool IsHoldingFire() const;
   Routine ChangeTurn();
 
   int level_current = 0;
