@@ -38,7 +38,8 @@ void AreaDamage::Explode() {
   if (damage <= 0 || radius <= 0) {
     Log::Error("AreaDamage was not initialized correctly! ({})", object().Path());
   } else {
-    for (const Ref<Collider>& collider : Physics::OverlapCircle(centre, radius, affectedLayers)) {
+    Physics::Overlap(Shape::Circle(centre, radius), affectedLayers, caught);
+    for (const Ref<Collider>& collider : caught) {
       MoveEnemy* enemy = collider ? collider->object().InParents<MoveEnemy>() : nullptr;
       if (CanBeHurt(enemy)) enemy->Damage(damage, true);
     }

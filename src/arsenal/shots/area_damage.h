@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/physics/layer_set.h"
 #include "engine/scene/component.h"
 
@@ -23,6 +25,9 @@ class AreaDamage : public Component {
 
  private:
   Routine AwaitDistance(float distance);
+
+  /// A member, so that a pooled shot brings the memory along to its next flight.
+  std::vector<Ref<Collider>> caught;
 };
 
 }  // namespace ember

@@ -16,6 +16,12 @@ bool IsOlder(const Ref<Collider>& a, const Ref<Collider>& b) {
 
 std::vector<Ref<Collider>> Physics::Overlap(const Shape& shape, LayerSet layers) {
   std::vector<Ref<Collider>> found;
+  Overlap(shape, layers, found);
+  return found;
+}
+
+void Physics::Overlap(const Shape& shape, LayerSet layers, std::vector<Ref<Collider>>& found) {
+  found.clear();
   for (const auto& [collider, layer] : Use<PhysicsWorld>().colliders.Entries()) {
     if (!layers.Has(layer) || !layers.Has(collider->object().Layer())) continue;
     if (!shape.Overlaps(collider->WorldShape())) continue;
@@ -23,7 +29,6 @@ std::vector<Ref<Collider>> Physics::Overlap(const Shape& shape, LayerSet layers)
     if (!body || body->simulated) found.emplace_back(collider);
   }
   std::ranges::sort(found, IsOlder);
-  return found;
 }
 
 void Physics::SuspendContacts(int layer, LayerMask others, bool suspended) {

@@ -20,6 +20,8 @@ struct CastHit {
 /// may switch off or destroy a later one. Overlaps come oldest first, casts nearest first.
 struct Physics {
   static std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerSet layers = kAllLayers);
+  /// Refills a list that the caller keeps, which spares the allocation.
+  static void Overlap(const Shape& shape, LayerSet layers, std::vector<Ref<Collider>>& found);
   static std::vector<Ref<Collider>> OverlapPoint(Vec2 point, LayerSet layers = kAllLayers) {
     return OverlapCircle(point, 0, layers);
   }
