@@ -18,11 +18,14 @@ void CasterPatternAnimatedCycle::Describe(Schema<CasterPatternAnimatedCycle>& sc
   schema.Field("levels", &CasterPatternAnimatedCycle::levels);
 }
 
-void CasterPatternAnimatedCycle::BuildCasters() {
-  for (const CasterDescriptor& descriptor : levels[currentLevel - 1].casterDescriptors) {
-    casters.emplace_back(descriptor.position, descriptor.animation.Evaluate(t));
-  }
+std::vector<CasterPattern::Caster> CasterPatternAnimatedCycle::Level::CastersAt(float phase) const {
+  std::vector<Caster> result;
+  for (const CasterDescriptor& each : casterDescriptors)
+    result.emplace_back(each.position, each.animation.Evaluate(phase));
+  return result;
 }
+
+void CasterPatternAnimatedCycle::BuildCasters() { casters = levels[currentLevel - 1].CastersAt(t); }
 
 void CasterPatternAnimatedCycle::StartCycle(float timeLeft) {
   Stop(cycleRoutine);

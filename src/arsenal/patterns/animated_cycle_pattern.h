@@ -17,6 +17,7 @@ class CasterPatternAnimatedCycle : public CasterPattern {
   };
   struct Level {
     static void Describe(Schema<Level>& schema);
+    std::vector<Caster> CastersAt(float phase = 0) const;
 
     std::vector<CasterDescriptor> casterDescriptors;
   };

@@ -24,6 +24,12 @@ void SweepPattern::Level::Describe(Schema<Level>& schema) {
   schema.Field("casterDescriptors", &Level::casterDescriptors);
 }
 
+std::vector<CasterPattern::Caster> SweepPattern::Level::DefaultCasters() const {
+  std::vector<Caster> result;
+  for (const CasterDescriptor& each : casterDescriptors) result.emplace_back(each.position, each.angleStart);
+  return result;
+}
+
 void SweepPattern::Describe(Schema<SweepPattern>& schema) { schema.Field("levels", &SweepPattern::levels); }
 
 float SweepPattern::AngleNow(const CasterDescriptor& descriptor) const {
@@ -31,13 +37,15 @@ float SweepPattern::AngleNow(const CasterDescriptor& descriptor) const {
 }
 
 void SweepPattern::BuildCasters() {
-  for (const CasterDescriptor& descriptor : levels[currentLevel - 1].casterDescriptors) {
-    casters.emplace_back(descriptor.position, AngleNow(descriptor));
-  }
+  casters = levels[currentLevel - 1].DefaultCasters();
+  Sweep();
 }
 
 void SweepPattern::OnFrame() {
-  if (!UpdateAllowed || !HasLevel()) return;
+  if (UpdateAllowed && HasLevel()) Sweep();
+}
+
+void SweepPattern::Sweep() {
   const std::vector<CasterDescriptor>& descriptors = levels[currentLevel - 1].casterDescriptors;
   if (!CheckCasterCount(descriptors.size())) return;
   for (size_t i = 0; i < casters.size(); ++i) casters[i].Turn(AngleNow(descriptors[i]));

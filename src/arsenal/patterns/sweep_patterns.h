@@ -18,6 +18,8 @@ class SweepPattern : public CasterPattern {
   };
   struct Level {
     static void Describe(Schema<Level>& schema);
+    /// Each at its first angle.
+    std::vector<Caster> DefaultCasters() const;
 
     std::vector<CasterDescriptor> casterDescriptors;
   };
@@ -33,6 +35,7 @@ class SweepPattern : public CasterPattern {
 
   int LevelCount() const override { return static_cast<int>(levels.size()); }
   void BuildCasters() override;
+  void Sweep();
   float AngleNow(const CasterDescriptor& descriptor) const;
 };
 
