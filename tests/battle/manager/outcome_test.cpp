@@ -1,4 +1,6 @@
 #include "battle/game_manager_behavior.h"
+#include "battle/levels/surv_timer.h"
+#include "battle/player/player.h"
 #include "battle/sound/music.h"
 #include "enemies/move_enemy.h"
 #include "platform/prefs.h"
@@ -66,6 +68,49 @@ TEST_F(OutcomeTest, TheFirstRunKeepsTheSwitchesThatThePlayerHasSet) {
   EXPECT_EQ(Prefs::GetInt("Music", -1), 0);
   EXPECT_EQ(Prefs::GetInt("Sound", -1), 1);
   EXPECT_EQ(Prefs::GetInt("FirstOnApp"), 1);
+}
+
+class ContinueTest : public DirectedBattleTest {
+ protected:
+  ContinueTest() {
+    Instantiate(Template("services/ads"));
+    RunFor(3);
+  }
+  void Die() {
+    Player::instance->TakeHit();
+    RunFor(1.1F);
+  }
+};
+
+TEST_F(ContinueTest, SurvivalNeedsSixSecondsLeftAndATestFlightNeverOffersIt) {
+  const std::string quick = "isQuickBattle: true, lowLevels: [a/*], medLevels: [b/*], highLevels: [c/*]";
+  const std::tuple<GameState, std::string, int, bool> cases[] = {
+      {GameState::AdventureScene, kTiers, 0, true}, {GameState::BossGame, kTiers, 0, true},
+      {GameState::EndlessScene, kTiers, 5, false},  {GameState::EndlessScene, kTiers, 6, true},
+      {GameState::EndlessScene, quick, 0, true},    {GameState::tryShip, kTiers, 60, false}};
+  for (const auto& [state, director, secondsLeft, offered] : cases) {
+    survTimer::actualTime = survTimer::kOff;
+    Begin(state, director);
+    survTimer::actualTime = secondsLeft;
+    Die();
+    EXPECT_EQ(Manager().saveYourLifeUI->IsActive(), offered) << NameOf(state) << " " << secondsLeft;
+    EXPECT_EQ(Time::scale, offered ? 0 : 1);
+  }
+}
+
+TEST_F(ContinueTest, ItBringsTheShipBackPausedAndOnlyOnce) {
+  BeginAdventure();
+  Die();
+  Manager().LevelFailedUIController();
+  Manager().watchADSaveYourLife();
+  EXPECT_TRUE(Find("Player") && Find("pausePanel"));
+  EXPECT_FALSE(Manager().gameOver || Manager().saveYourLifeUI->IsActive());
+
+  Find("pausePanel")->SendMessage("OnClick_Resume");
+  RunFor(3.5F);
+  Die();
+  EXPECT_TRUE(Find("lost"));
+  EXPECT_FALSE(Manager().saveYourLifeUI->IsActive());
 }
 
 }  // namespace
