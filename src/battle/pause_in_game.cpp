@@ -11,6 +11,7 @@
 #include "engine/core.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "menu/menu_message.h"
 #include "menu/setup.h"
 #include "platform/prefs.h"
 
@@ -91,7 +92,7 @@ void PauseInGame::OnClick_Home() {
   const GameState state = TrackingSceneController::State();
   if (state != GameState::AdventureScene) return LeaveForMain(MenuMessageFor(state));
   if (WasStartedFromMap()) StarNumberLoadBack();
-  Load("Map_Level");
+  setup::StartLoader(*this, "Map_Level");
   TrackingSceneController::THIS->gameState = GameState::BeforeStart;
 }
 
@@ -102,7 +103,7 @@ void PauseInGame::OnClick_Quit() {
 
 void PauseInGame::OnClick_BackHome() {
   BeginLeaving();
-  Load("Main");
+  setup::StartLoader(*this, setup::kMainScene);
 }
 
 void PauseInGame::BeginLeaving() {
@@ -113,19 +114,11 @@ void PauseInGame::BeginLeaving() {
 }
 
 void PauseInGame::LeaveForMain(std::string_view menuMessage) {
-  if (!menuMessage.empty()) {
-    Prefs::SetString("MenuMessage", menuMessage);
-    Prefs::Save();
-  }
+  if (!menuMessage.empty()) MenuMessage::Write(menuMessage);
   FXSound::StopOwnSource();
   if (setup::instance) setup::instance->destroySetup();
   Run(setup::destroyDontDestroyObjects());
-  Load("Main");
-}
-
-void PauseInGame::Load(std::string_view scene) {
-  setup::asyncSceneName = std::string(scene);
-  Run(setup::loadAsync());
+  setup::StartLoader(*this, setup::kMainScene);
 }
 
 void PauseInGame::StarNumberLoadBack() {

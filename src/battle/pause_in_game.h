@@ -27,7 +27,6 @@ class PauseInGame : public Component {
  private:
   void BeginLeaving();
   void LeaveForMain(std::string_view menuMessage);
-  void Load(std::string_view scene);
 
   Ref<Button> btn_Resume, btn_Home, btn_Quit, btn_BackHome;
   Ref<Object> panel_Pause, loadingScreen;

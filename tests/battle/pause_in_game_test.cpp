@@ -26,9 +26,10 @@ TEST_F(PauseTest, HomeLeadsToTheMenuThatTheBattleCameFrom) {
     Begin(state, kTiers);
     Pause().OnClick_Home();
     EXPECT_EQ(Prefs::GetString("MenuMessage"), message);
-    EXPECT_EQ(*setup::asyncSceneName, "Main");
     EXPECT_EQ(Time::scale, 1);
     EXPECT_EQ(*PlayScenes::CheckPaused, 0);
+    Step(5);
+    EXPECT_EQ(Scenes::Name(), "Main");
   }
 }
 

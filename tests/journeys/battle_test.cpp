@@ -58,6 +58,12 @@ TEST_F(BattleJourney, PauseStopsAndResumesPlayAndItsSwitchesAreKept) {
   EXPECT_NE(Positions(), paused);
   EXPECT_TRUE(Music::IsPlaying());
   EXPECT_FALSE(Driver::Shows("PAUSED"));
+
+  for (const float scale : {0.0F, 1.0F}) {
+    game->Key("back");
+    game->Run(0.3F);
+    EXPECT_EQ(Time::scale, scale);
+  }
 }
 
 TEST_F(BattleJourney, MusicAndEffectsAreEachHeardAndNothingClips) {
