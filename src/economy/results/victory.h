@@ -1,21 +1,64 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "economy/results/result_screen.h"
 
 namespace ember {
 
-/// The screen that pays a won battle.
-class Victory : public Component {
+/// The screen that pays a won battle, once, and leads on by replay, next or back.
+class Victory : public ResultScreen {
  public:
+  /// None until the battle is won.
   static inline Ref<Victory> instance;
 
-  void Wait_OnClick_Back() {}
-  void setPanels(bool /*value*/) {}
-  void wheelBackMenu() {}
-  void victoryBackMenu() {}
+  static void Describe(Schema<Victory>& schema);
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnDestroy() override;
 
-  Ref<Object> loadingScreen;
-  int starNumber = 0;
+  void OnClick_Replay();
+  void OnClick_Next();
+  void OnClick_Back();
+  /// The way back, taken once however often it is asked for.
+  void Wait_OnClick_Back();
+  /// Offers the game-over wheel, or goes on without it.
+  void getWinWheel();
+  /// Leaves the wheel; the lock system may then have something to announce.
+  void wheelBackMenu();
+  void victoryBackMenu();
+  void LogWinWheelExit();
+
+  /// For a way out that does not pass the map: stores the adventure win's star now, and leaves the map nothing to add.
+  void StoreAdventureResult();
+
+  Ref<Object> panel_Victory;
+  Ref<Button> btn_Next;
+  /// Computed in the adventure; in the other modes, what `FixCoinAward` pays.
+  int rewardCoins = 0;
+
+ private:
+  void ReportWin();
+  void StopCountdown();
+
+  void Award();
+  void AwardAdventure();
+  void AwardBoss(const MoveEnemy& boss);
+  void AwardMatch();
+  void AwardEndless();
+  void AwardPickups();
+  void PayCoins();
+  void GrantPrizes();
+  void ShowAdventureStars();
+  void ShowBossStars(const MoveEnemy& boss);
+
+  void BeginLeaving();
+  void Replay();
+  void Next();
+  void Wait_victoryBackMenu();
+
+  bool prizesDue = false;
+  bool wentBack = false;
 };
 
 }  // namespace ember

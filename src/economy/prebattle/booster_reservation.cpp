@@ -1,0 +1,55 @@
+#include "economy/prebattle/booster_reservation.h"
+
+#include <algorithm>
+
+#include "battle/levels/level_manager.h"
+#include "economy/rewards/reward_items.h"
+#include "platform/prefs.h"
+
+namespace ember {
+namespace {
+
+constexpr std::array<Booster, 6> kBoosters{{
+    {2, specOfferEvent::superPower, "Booster_Power", 1},
+    {3, specOfferEvent::extraLife, "BoughtItem", 3},
+    {4, specOfferEvent::firePower, "Booster_Bullet", 1},
+    {5, specOfferEvent::shield, "Inventory_Shield_Active", 1},
+    {6, specOfferEvent::bomb, "Inventory_Bomb_Active", 1},
+    {7, specOfferEvent::retarder, "Inventory_Retarder_Active", 1},
+}};
+
+void SetFlag(const Booster& booster, bool reserved) {
+  const int value = reserved ? booster.reservedValue : 0;
+  Prefs::SetInt(booster.flag, value);
+  if (booster.item == specOfferEvent::extraLife) {
+    Prefs::SetInt("Bought", value);
+    LevelManager::CheckBuyHeath = reserved ? 1 : 0;
+  }
+  Prefs::Save();
+}
+
+}  // namespace
+
+const std::array<Booster, 6>& Booster::All() { return kBoosters; }
+
+const Booster* Booster::WithIndex(int index) {
+  const auto found = std::ranges::find(kBoosters, index, &Booster::index);
+  return found == kBoosters.end() ? nullptr : &*found;
+}
+
+int Booster::Owned() const { return Prefs::GetInt(CounterOf(item)); }
+
+bool Booster::IsReserved() const { return Prefs::GetInt(flag) == reservedValue; }
+
+void Booster::Reserve() const {
+  if (IsReserved() || Owned() <= 0) return;
+  Prefs::AddInt(CounterOf(item), -1);
+  SetFlag(*this, true);
+}
+
+void Booster::Release() const {
+  if (IsReserved()) Prefs::AddInt(CounterOf(item), 1);
+  SetFlag(*this, false);
+}
+
+}  // namespace ember

@@ -1,0 +1,69 @@
+#include "battle/game_manager_behavior.h"
+#include "economy/results/result_screen.h"
+#include "engine/core.h"
+#include "menu/setup.h"
+#include "platform/prefs.h"
+
+namespace ember {
+namespace {
+
+const char* GarageCommand(GameState flight) {
+  if (flight == GameState::tryDrone) return "StartDroneGarage";
+  return flight == GameState::tryShield ? "StartShieldGarage" : "StartGarage";
+}
+
+}  // namespace
+
+void ResultScreen::SetMenuMessage(std::string_view command) {
+  Prefs::SetString("MenuMessage", command);
+  Prefs::Save();
+}
+
+void ResultScreen::ClearShots() {
+  if (GameManagerBehavior::Instance) GameManagerBehavior::Instance->hideBullets();
+}
+
+void ResultScreen::LoadScene(const std::string& name) {
+  loadingScreen->SetActive(true);
+  setup::asyncSceneName = name;
+  Run(setup::loadAsync());
+}
+
+void ResultScreen::loadActualScene() {
+  Log::Debug("adventure: load actual scene...");
+  LoadScene(Scenes::Name());
+}
+
+void ResultScreen::LoadMap(GameState state) {
+  Log::Debug("Load Map level");
+  LoadScene("Map_Level");
+  SetState(state);
+}
+
+void ResultScreen::LoadMain() {
+  if (setup::instance) setup::instance->destroySetup();
+  Run(setup::destroyDontDestroyObjects());
+  LoadScene("Main");
+  SetState(GameState::HomeScene);
+}
+
+void ResultScreen::LeaveMatch() {
+  Log::Debug("### Back menu");
+  if (!setup::instance) return LoadMain();
+  setup::instance->backNewMenu();
+  SetState(GameState::HomeScene);
+}
+
+void ResultScreen::LeaveTestFlight() {
+  if (TrackingSceneController::Previous() == GameState::AdventureScene) {
+    Log::Debug("back adventure garage");
+    SetMenuMessage("Advanture_StartGarage");
+    LoadMap(GameState::AdventureScene);
+  } else {
+    SetMenuMessage(GarageCommand(State()));
+    Log::Debug("back menu garage");
+    LoadMain();
+  }
+}
+
+}  // namespace ember

@@ -1,0 +1,162 @@
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "battle/levels/level_manager.h"
+#include "economy/modes/boss_selector.h"
+#include "economy/results/victory.h"
+#include "economy/rewards/reward_items.h"
+#include "economy/rewards/reward_tile.h"
+#include "economy/rewards/spec_offer_setup.h"
+#include "enemies/move_enemy.h"
+#include "engine/core.h"
+#include "engine/ui/text.h"
+#include "hangar/map/adventure_progress.h"
+#include "menu/setup.h"
+#include "platform/prefs.h"
+
+namespace ember {
+namespace {
+
+constexpr float kStarDelay = 1;
+
+/// The kind behind a key of the quick battle's prize list.
+std::optional<specOfferEvent> PrizeKind(std::string_view key) {
+  using enum specOfferEvent;
+  constexpr std::array<std::pair<std::string_view, specOfferEvent>, 7> kKinds{{{"coin", coins},
+                                                                               {"diamond", diamonds},
+                                                                               {"droneCard", droneCard},
+                                                                               {"shieldCard", shieldCard},
+                                                                               {"blueLootBox", blueLootBox},
+                                                                               {"silverLootBox", silverLootBox},
+                                                                               {"goldLootBox", goldLootBox}}};
+  for (const auto& [name, kind] : kKinds) {
+    if (name == key) return kind;
+  }
+  const bool isGem = key.size() == 4 && key.starts_with("Gem") && key[3] >= '0' && key[3] <= '9';
+  return isGem ? std::optional(GemKind(key[3] - '0')) : std::nullopt;
+}
+
+std::pair<specOfferEvent, int> BossReward(const MoveEnemy& boss, bossMode mode) {
+  if (mode == bossMode::Crazy) return {boss.crazyRewardType, boss.crazyRewValue};
+  if (mode == bossMode::Hard) return {boss.hardRewardType, boss.hardRewValue};
+  return {boss.normalRewardType, boss.normalRewValue};
+}
+
+}  // namespace
+
+void Victory::Award() {
+  Log::Debug("*** Start Award.");
+  if (State() == GameState::AdventureScene) {
+    AwardAdventure();
+    ShowAdventureStars();
+  } else if (const MoveEnemy* boss = ChosenBoss()) {
+    AwardBoss(*boss);
+    ShowBossStars(*boss);
+  } else if (State() == GameState::PvP) {
+    AwardMatch();
+  } else if (State() == GameState::EndlessScene) {
+    AwardEndless();
+  }
+}
+
+void Victory::AwardAdventure() {
+  const int level = setup::adventure_lastIndex;
+  if (!FixCoinAward) {
+    Log::Debug("{}{}", LevelManager::StarsKey(level), adventure::Stars(level));
+    rewardCoins = adventure::Reward(level);
+    PayCoins();
+  }
+  AddTile(specOfferEvent::coins, rewardCoins);
+  NewAwardSystem ? AwardPickups() : Log::Debug("NINCS GEM");
+}
+
+void Victory::AwardBoss(const MoveEnemy& boss) {
+  if (!NewAwardSystem) return Log::Debug("NINCS PLUSZ DIAMOND");
+  const auto [kind, amount] = BossReward(boss, bossSelector::instance->actualBossMode);
+  bossSelector::instance->setItemValue(kind, amount);
+  Log::Debug("Award: {}", static_cast<int>(kind));
+  AddTile(kind, amount);
+  AwardPickups();
+}
+
+void Victory::AwardMatch() {
+  if (!NewAwardSystem) return;
+  Log::Debug("<color=yellow><B>PVP AWARD ACTIVATION </B></color>");
+  if (FixCoinAward) {
+    PayCoins();
+    AddTile(specOfferEvent::coins, rewardCoins);
+  }
+  AwardPickups();
+}
+
+void Victory::AwardEndless() {
+  Log::Debug("<color=magenta><B>ENDLESS AWARD ACTIVATION </B></color>");
+  if (IsQuickBattle()) {
+    Log::Debug("Quick Battle AWARD");
+    prizesDue = true;
+    for (const auto& [picture, key, amount] : *setup::actualQuickBattleReward) {
+      Instantiate(*item_Award, {.parent = award_area.get()}).Show(picture, amount);
+    }
+  }
+  if (!NewAwardSystem) return;
+  Log::Debug("<color=red>*** New AWARD SYSTEM</color>");
+  if (FixCoinAward) PayCoins();
+  AwardPickups();
+}
+
+void Victory::AwardPickups() {
+  const bool paidAtPickup = State() == GameState::EndlessScene;
+  for (const auto& [kind, amount] : Pickups()) {
+    if (!paidAtPickup) specOfferSetup::Grant(kind, amount);
+    AddTile(kind, amount);
+  }
+}
+
+void Victory::PayCoins() {
+  specOfferSetup::setCoins(rewardCoins);
+  Log::Debug("*** rewardCoins: {}  {}", Prefs::GetInt("Coins"), rewardCoins);
+}
+
+void Victory::GrantPrizes() {
+  if (!std::exchange(prizesDue, false)) return;
+  // Emptying the list keeps a replay from winning the card's prizes again.
+  for (const auto& [picture, key, amount] : std::exchange(*setup::actualQuickBattleReward, {})) {
+    if (const auto kind = PrizeKind(key)) specOfferSetup::Grant(*kind, amount);
+  }
+}
+
+void Victory::ShowAdventureStars() {
+  const int level = setup::adventure_lastIndex;
+  const int before = adventure::Stars(level);
+  Log::Debug("STAGE CUR STAR NUMBER{}", before);
+  setup::adventure_levelValue = LevelManager::StarsKey(level);
+  setup::adventure_levelCompletted = level + 1;
+  if (before == 0) Log::Debug("<color=red>ADV Victory</color>1");
+  ShowStars(std::min(before + 1, adventure::kMaxStars), kStarDelay);
+}
+
+void Victory::StoreAdventureResult() {
+  if (setup::adventure_levelValue->empty()) return;
+  adventure::SetStars(setup::adventure_lastIndex, starNumber);
+  adventure::RaiseCompleted(setup::adventure_levelCompletted);
+  setup::adventure_levelValue->clear();
+}
+
+void Victory::ShowBossStars(const MoveEnemy& boss) {
+  const bossMode mode = bossSelector::instance->actualBossMode;
+  const std::string key = fmt::format("BOSS_{}", boss.unLockID);
+  if (VS_print) VS_print->text = boss.enemyName;
+  Log::Debug("BOSS MODE{}", NameOf(mode));
+  // Each star is earned on the difficulty of its own rank.
+  if (Prefs::GetInt(key) == static_cast<int>(mode)) {
+    Prefs::AddInt(key, 1);
+    Prefs::Save();
+  }
+  const int stars = Prefs::GetInt(key);
+  Log::Debug("<color=red>BOSS Victory</color>{}", stars);
+  Log::Debug("*** Boss name: {}_{} {}", boss.object().Name(), boss.enemyName, stars);
+  ShowStars(stars, kStarDelay);
+}
+
+}  // namespace ember

@@ -1,0 +1,153 @@
+#include <utility>
+
+#include "ads/ad_manager.h"
+#include "ads/analytics.h"
+#include "battle/game_manager_behavior.h"
+#include "battle/game_skills.h"
+#include "battle/sound/fx_sound.h"
+#include "economy/results/victory.h"
+#include "economy/wheels/win_wheel_control.h"
+#include "engine/core.h"
+#include "hangar/locks/global_lock_system.h"
+#include "hangar/map/select_level.h"
+#include "menu/setup.h"
+#include "platform/prefs.h"
+
+namespace ember {
+namespace {
+
+constexpr Vec3 kOffScreen{10000, 0, 0};
+constexpr float kReplayDelay = 0.01F;
+constexpr float kLeaveDelay = 0.05F;
+constexpr float kRematchDelay = 1;
+constexpr int kPercent = 100;
+
+void ShowWheel(bool shown) {
+  const Ref<winWheelControl> wheel = winWheelControl::instance;
+  if (!wheel) return;
+  wheel->isWheelActive = shown;
+  SetActive(wheel->winWheel, shown);
+}
+
+bool DrawWheel() {
+  const int draw = Random::Int(0, kPercent);
+  return winWheelControl::instance && gameSkills::Instance && draw < gameSkills::Instance->Gameover_wheel_rate &&
+         AdManager::AdsReady() && AdManager::Instance->CanShowRewarded();
+}
+
+}  // namespace
+
+void Victory::BeginLeaving() {
+  loadingScreen->SetActive(true);
+  panel_Victory->SetLocalPosition(kOffScreen);
+  GrantPrizes();
+}
+
+void Victory::OnClick_Replay() {
+  BeginLeaving();
+  if (State() == GameState::AdventureScene) SelectLevel::message = SelectLevel::kReopenPanel;
+  CallLater("Replay", kReplayDelay, [this] { Replay(); });
+}
+
+void Victory::Replay() {
+  ClearShots();
+  const GameState state = State();
+  if (state == GameState::AdventureScene) {
+    LoadMap(state);
+    TrackingSceneController::Set(state, state);
+  } else if (state == GameState::EndlessScene || state == GameState::BossGame) {
+    loadActualScene();
+  } else if (state == GameState::PvP) {
+    CallLater("loadActualScene", kRematchDelay);
+  }
+}
+
+void Victory::OnClick_Next() {
+  BeginLeaving();
+  CallLater("Next", kLeaveDelay, [this] { Next(); });
+}
+
+void Victory::Next() {
+  ClearShots();
+  const GameState state = State();
+  if (state == GameState::AdventureScene) {
+    LoadMap(GameState::BeforeStart);
+  } else if (state == GameState::PvP) {
+    SetMenuMessage("Next_PVP");
+    getWinWheel();
+    Log::Debug("### Next");
+  } else if (state == GameState::BossGame || state == GameState::EndlessScene) {
+    if (state == GameState::BossGame) SetMenuMessage("StartBossMenu");
+    LoadMain();
+  }
+}
+
+void Victory::OnClick_Back() {
+  BeginLeaving();
+  CallLater("Wait_OnClick_Back", kLeaveDelay);
+  if (AdManager::AdsReady() && AdManager::Instance->CanShowInterstitial()) AdManager::Instance->ShowInterstitial();
+  Prefs::Save();
+}
+
+void Victory::Wait_OnClick_Back() {
+  if (std::exchange(wentBack, true)) return;
+  ClearShots();
+  BeginLeaving();
+  if (backGarage) return LeaveTestFlight();
+
+  const GameState state = State();
+  if (state == GameState::AdventureScene) {
+    SetMenuMessage("Adventure");
+    getWinWheel();
+  } else if (state == GameState::EndlessScene && IsQuickBattle()) {
+    SetMenuMessage("StartQuickBattle");
+    getWinWheel();
+  } else if (state == GameState::PvP) {
+    SetMenuMessage("PVPMenu");
+    LeaveMatch();
+  } else {
+    SetMenuMessage("StartGameMenu");
+    LoadMain();
+  }
+}
+
+void Victory::getWinWheel() {
+  SetActive(curEpicVfxStar, false);
+  const bool offered = DrawWheel();
+  ShowWheel(offered);
+  if (!offered) return wheelBackMenu();
+  loadingScreen->SetActive(false);
+  if (setup::instance) setup::instance->hideHeader();
+}
+
+void Victory::wheelBackMenu() {
+  Log::Debug("win wheel: Back Menu");
+  if (globalLockSystem::instance && globalLockSystem::instance->chkAction()) {
+    loadingScreen->SetActive(false);
+  } else {
+    victoryBackMenu();
+  }
+}
+
+void Victory::victoryBackMenu() {
+  loadingScreen->SetActive(true);
+  FXSound::buttonClick01();
+  CallLater("Wait_victoryBackMenu", kLeaveDelay);
+}
+
+void Victory::Wait_victoryBackMenu() {
+  const GameState state = State();
+  if (state == GameState::AdventureScene) {
+    LoadMap(GameState::BeforeStart);
+    Log::Debug("adventure win wheel");
+  } else if (state == GameState::PvP || (state == GameState::EndlessScene && IsQuickBattle())) {
+    LeaveMatch();
+  }
+  ShowWheel(false);
+}
+
+void Victory::LogWinWheelExit() {
+  if (GameManagerBehavior::IsLevel()) Analytics::Log("Gameover_wheel", "Wheel_spinned", "Skip");
+}
+
+}  // namespace ember
