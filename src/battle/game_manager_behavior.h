@@ -69,6 +69,8 @@ class GameManagerBehavior : public Component {
   void showSaveLifeUI();
   /// Takes the continue.
   void watchADSaveYourLife();
+  /// Takes a continue of the defeat screen: everything that the defeat stopped goes on.
+  void ResumeAfterDefeat();
   void WaitDefeat(float waitTime = 1);
 
   const std::vector<Ref<IPvpPlayer>>& PvpPlayers() const { return pvpPlayers; }
@@ -112,7 +114,12 @@ class GameManagerBehavior : public Component {
   /// A battle has one outcome: only taking the continue leads back to `Open`.
   enum class Outcome { Open, ContinueOffered, Lost, Won };
 
+  static constexpr int kFirstBattleTrack = 2;
+  static constexpr int kBattleTracksEnd = 5;
+
   void ResetCounters();
+  /// Undoes `stopEnemy`.
+  void ResumeField();
   void TickClock();
   void ShowWaveCounter();
   void ShowWaveBanner();

@@ -96,6 +96,19 @@ void GameManagerBehavior::watchADSaveYourLife() {
   }
 }
 
+void GameManagerBehavior::ResumeAfterDefeat() {
+  if (outcome != Outcome::Lost) return;
+  outcome = Outcome::Open;
+  gameOver = false;
+  checkLevelFailedUIController = 0;
+  pauseBtnAvailable = true;
+  SetActive(PauseBtn, true);
+  ShowPickupDisplay(true);
+  ResumeField();
+  Music::PlayRandom(kFirstBattleTrack, kBattleTracksEnd);
+  Player::instance->ShowPlayer();
+}
+
 void GameManagerBehavior::WaitDefeat(float waitTime) { Run(WaitDefeatRoutine(waitTime)); }
 
 Routine GameManagerBehavior::WaitDefeatRoutine(float waitTime) {

@@ -41,6 +41,13 @@ void GameManagerBehavior::stopEnemy() {
   if (animator) ResetAnimator(*animator);
 }
 
+void GameManagerBehavior::ResumeField() {
+  startEnemy();
+  if (Backdrop* backdrop = FindOfType<Backdrop>()) backdrop->speed = 1;
+  if (!RandomBulletEnemy::instance) return;
+  if (auto* animator = RandomBulletEnemy::instance->TryGet<Animator>()) animator->SetEnabled(true);
+}
+
 void GameManagerBehavior::hideBullets() {
   const auto cleared = IsAnyOf<bombBullet, MoveItem, EnemyProjectile, HomingBullet, ClusterBomb, VolxBullet>;
   for (Component* component : FindMatching(cleared)) component->object().SetActive(false);

@@ -1,6 +1,6 @@
 #include "battle/game_manager_behavior.h"
 #include "battle/game_state.h"
-#include "battle/levels/level_manager_base.h"
+#include "battle/levels/level_manager.h"
 #include "battle/player/player.h"
 #include "battle/sound/fx_sound.h"
 #include "battle/sound/music.h"
@@ -17,8 +17,6 @@
 namespace ember {
 namespace {
 
-constexpr int kFirstBattleTrack = 2;
-constexpr int kBattleTracksEnd = 5;
 constexpr float kShipRetrySeconds = 1;
 constexpr float kReadySeconds = 0.3F;
 constexpr float kBossMenuSeconds = 0.1F;
@@ -127,6 +125,7 @@ void GameManagerBehavior::OnFrame() {
 }
 
 void GameManagerBehavior::OnDestroy() {
+  LevelManager::CheckBuyHeath = 0;
   if (PvpStatistics::Instance()) PvpStatistics::Instance()->Save();
 }
 

@@ -95,6 +95,7 @@ void Player::Die() {
 }
 
 void Player::ShowPlayer() {
+  SetActive(Variant(actualShip), true);
   for (Object* part = &object(); part; part = part->Parent()) part->SetActive(true);
   ActivateLifeProtection();
 }

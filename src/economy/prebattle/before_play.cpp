@@ -120,7 +120,7 @@ void BeforePlay::OnClick_BackInGame() {
   Log::Debug("<color=gray>SCRIPT: OnClick_BackInGame</color>");
   FXSound::buttonClick01();
   ShowLoadingScreen();
-  Scenes::Load("Map_Level");
+  Scenes::Load(setup::kMapScene);
 }
 
 void BeforePlay::OnClick_StartBeforePlay() {
@@ -129,8 +129,7 @@ void BeforePlay::OnClick_StartBeforePlay() {
   FXSound::buttonClick01();
   sceneName = fmt::format("Level{}", adventure::Selected() + 1);
   ShowLoadingScreen();
-  setup::asyncSceneName = sceneName;
-  Run(setup::loadAsync());
+  setup::StartLoader(*this, sceneName);
   TrackingSceneController::Set(GameState::AdventureScene, TrackingSceneController::Previous());
 }
 

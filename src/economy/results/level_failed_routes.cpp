@@ -64,10 +64,10 @@ void LevelFailedUIController::WaitedBack() {
     StarNumberLoadBack();
     LoadMap(GameState::AdventureScene);
   } else if (state == GameState::PvP) {
-    SetMenuMessage("PVPMenu");
+    MenuMessage::Write("PVPMenu");
     LeaveMatch();
   } else {
-    SetMenuMessage(IsSurvival() ? "StartSurvival" : IsQuickBattle() ? "StartQuickBattle" : "StartGameMenu");
+    MenuMessage::Write(IsSurvival() ? "StartSurvival" : IsQuickBattle() ? "StartQuickBattle" : "StartGameMenu");
     if (state == GameState::EndlessScene) Log::Debug("Endles mode back menu");
     Log::Debug("<color=gray> Main </color>");
     LoadMain();
@@ -78,7 +78,7 @@ void LevelFailedUIController::OnClick_BossMenu() {
   if (!BeginLeaving()) return;
   Log::Debug("### Back BossMenu");
   const GameState state = State();
-  SetMenuMessage(state == GameState::BossGame ? "StartBossMenu" : "StartGameMenu");
+  MenuMessage::Write(state == GameState::BossGame ? "StartBossMenu" : "StartGameMenu");
   if (state == GameState::AdventureScene) {
     LoadMap(GameState::BeforeStart);
   } else {

@@ -69,7 +69,6 @@ class ResultScreen : public Component {
   /// The modes that end with a tune.
   static bool HasResultMusic();
 
-  static void SetMenuMessage(std::string_view command);
   static void ClearShots();
   void LoadScene(const std::string& name);
   void LoadMap(GameState state);

@@ -2,7 +2,6 @@
 #include "economy/results/result_screen.h"
 #include "engine/core.h"
 #include "menu/setup.h"
-#include "platform/prefs.h"
 
 namespace ember {
 namespace {
@@ -14,19 +13,13 @@ const char* GarageCommand(GameState flight) {
 
 }  // namespace
 
-void ResultScreen::SetMenuMessage(std::string_view command) {
-  Prefs::SetString("MenuMessage", command);
-  Prefs::Save();
-}
-
 void ResultScreen::ClearShots() {
   if (GameManagerBehavior::Instance) GameManagerBehavior::Instance->hideBullets();
 }
 
 void ResultScreen::LoadScene(const std::string& name) {
   loadingScreen->SetActive(true);
-  setup::asyncSceneName = name;
-  Run(setup::loadAsync());
+  setup::StartLoader(*this, name);
 }
 
 void ResultScreen::loadActualScene() {
@@ -36,14 +29,14 @@ void ResultScreen::loadActualScene() {
 
 void ResultScreen::LoadMap(GameState state) {
   Log::Debug("Load Map level");
-  LoadScene("Map_Level");
+  LoadScene(setup::kMapScene);
   SetState(state);
 }
 
 void ResultScreen::LoadMain() {
   if (setup::instance) setup::instance->destroySetup();
   Run(setup::destroyDontDestroyObjects());
-  LoadScene("Main");
+  LoadScene(setup::kMainScene);
   SetState(GameState::HomeScene);
 }
 
@@ -57,10 +50,10 @@ void ResultScreen::LeaveMatch() {
 void ResultScreen::LeaveTestFlight() {
   if (TrackingSceneController::Previous() == GameState::AdventureScene) {
     Log::Debug("back adventure garage");
-    SetMenuMessage("Advanture_StartGarage");
+    MenuMessage::Write("Advanture_StartGarage");
     LoadMap(GameState::AdventureScene);
   } else {
-    SetMenuMessage(GarageCommand(State()));
+    MenuMessage::Write(GarageCommand(State()));
     Log::Debug("back menu garage");
     LoadMain();
   }

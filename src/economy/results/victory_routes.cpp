@@ -32,7 +32,7 @@ void ShowWheel(bool shown) {
 bool DrawWheel() {
   const int draw = Random::Int(0, kPercent);
   return winWheelControl::instance && gameSkills::Instance && draw < gameSkills::Instance->Gameover_wheel_rate &&
-         AdManager::AdsReady() && AdManager::Instance->CanShowRewarded();
+         AdManager::CanOfferVideo();
 }
 
 }  // namespace
@@ -73,11 +73,11 @@ void Victory::Next() {
   if (state == GameState::AdventureScene) {
     LoadMap(GameState::BeforeStart);
   } else if (state == GameState::PvP) {
-    SetMenuMessage("Next_PVP");
+    MenuMessage::Write("Next_PVP");
     getWinWheel();
     Log::Debug("### Next");
   } else if (state == GameState::BossGame || state == GameState::EndlessScene) {
-    if (state == GameState::BossGame) SetMenuMessage("StartBossMenu");
+    if (state == GameState::BossGame) MenuMessage::Write("StartBossMenu");
     LoadMain();
   }
 }
@@ -85,7 +85,7 @@ void Victory::Next() {
 void Victory::OnClick_Back() {
   BeginLeaving();
   CallLater("Wait_OnClick_Back", kLeaveDelay);
-  if (AdManager::AdsReady() && AdManager::Instance->CanShowInterstitial()) AdManager::Instance->ShowInterstitial();
+  AdManager::ShowInterstitialIfDue();
   Prefs::Save();
 }
 
@@ -97,16 +97,16 @@ void Victory::Wait_OnClick_Back() {
 
   const GameState state = State();
   if (state == GameState::AdventureScene) {
-    SetMenuMessage("Adventure");
+    MenuMessage::Write("Adventure");
     getWinWheel();
   } else if (state == GameState::EndlessScene && IsQuickBattle()) {
-    SetMenuMessage("StartQuickBattle");
+    MenuMessage::Write("StartQuickBattle");
     getWinWheel();
   } else if (state == GameState::PvP) {
-    SetMenuMessage("PVPMenu");
+    MenuMessage::Write("PVPMenu");
     LeaveMatch();
   } else {
-    SetMenuMessage("StartGameMenu");
+    MenuMessage::Write("StartGameMenu");
     LoadMain();
   }
 }

@@ -56,8 +56,8 @@ void SelectLevel::Describe(Schema<SelectLevel>& schema) {
 }
 
 std::string SelectLevel::CheckCounts() const {
-  if (btn_Level.size() == kLevelCount && ConnectLV.size() + 1 >= kLevelCount) return "";
-  return fmt::format("the map needs {} buttons, and a connector between each two", kLevelCount);
+  if (btn_Level.size() == kLevelCount && ConnectLV.size() == kLevelCount) return "";
+  return fmt::format("the map needs {} buttons, and a connector to each", kLevelCount);
 }
 
 void SelectLevel::OnEnable() {
@@ -81,7 +81,7 @@ void SelectLevel::OnEnable() {
 void SelectLevel::OpenReachedLevels() {
   for (int i = 0; i <= lastIndex; ++i) {
     btn_Level[i]->Open();
-    if (i > 0) ConnectLV[i - 1]->SetActive(true);
+    ConnectLV[i]->SetActive(true);
   }
   SaveZone->MoveToScreen(btn_Level[lastIndex]->Get<Rect>().ScreenPosition());
 }
@@ -185,11 +185,10 @@ Routine SelectLevel::OnClickExit() {
   FXSound::buttonClick01();
   loadingScreen->SetActive(true);
   // A victory's "Adventure" command would put the home screen into the map's state.
-  Prefs::SetString("MenuMessage", "null");
-  Prefs::Save();
+  MenuMessage::Clear();
   if (setup::instance) setup::instance->destroySetup();
   co_await setup::destroyDontDestroyObjects();
-  Scenes::Load("Main");
+  Scenes::Load(setup::kMainScene);
 }
 
 void SelectLevel::ShipSelectorwindowsShow() {

@@ -59,7 +59,7 @@ class SelectLevel : public Component {
   Routine OnClickExit();
 
   std::vector<Ref<LevelButton>> btn_Level;
-  /// Entry i leads from level i to the next.
+  /// Entry i leads to level i.
   std::vector<Ref<Object>> ConnectLV;
   Ref<Object> panelStart, EscapeGO, loadingScreen;
   Ref<Rect> SaveZone;
