@@ -1,4 +1,4 @@
-#include "battle/game_manager_behavior.h"
+#include "enemies/bosses/emitter/bullet_pool.h"
 #include "economy/results/result_screen.h"
 #include "engine/core.h"
 #include "menu/setup.h"
@@ -14,7 +14,7 @@ const char* GarageCommand(GameState flight) {
 }  // namespace
 
 void ResultScreen::ClearShots() {
-  if (GameManagerBehavior::Instance) GameManagerBehavior::Instance->hideBullets();
+  VolxBulletPool::ReleaseAll();
 }
 
 void ResultScreen::LoadScene(const std::string& name) {

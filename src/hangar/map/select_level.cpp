@@ -184,8 +184,6 @@ void SelectLevel::goSelectedLevel() {
 Routine SelectLevel::OnClickExit() {
   FXSound::buttonClick01();
   loadingScreen->SetActive(true);
-  // A victory's "Adventure" command would put the home screen into the map's state.
-  MenuMessage::Clear();
   if (setup::instance) setup::instance->destroySetup();
   co_await setup::destroyDontDestroyObjects();
   Scenes::Load(setup::kMainScene);
