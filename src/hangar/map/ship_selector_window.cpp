@@ -68,7 +68,7 @@ std::string ShipSelectorWindow::CheckLists() const {
 void ShipSelectorWindow::OnEnable() {
   if (!Prefs::HasKey(kShipStockKey)) {
     Prefs::SetInt(kShipStockKey, kFirstShipStock);
-    Prefs::SetInt(shipsData.front()->shipName + " isBuy", 1);
+    Prefs::SetInt(shipsData.front()->OwnedKey(), 1);
   }
   refreshBuyedShipPrint();
 }

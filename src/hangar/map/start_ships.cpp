@@ -17,7 +17,7 @@ void SpendStartShip(int ship) {
 void ShipSkins::Describe(Schema<ShipSkins>& schema) { schema.Required("skin", &ShipSkins::skin); }
 
 const Picture& ShipSkins::WornBy(const shipData& ship) const {
-  const auto worn = static_cast<size_t>(Prefs::GetInt("Ship_" + ship.shipName + "_skin"));
+  const auto worn = static_cast<size_t>(Prefs::GetInt(ship.SkinKey()));
   return skin.at(worn < skin.size() ? worn : 0);
 }
 
