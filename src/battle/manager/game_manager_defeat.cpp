@@ -114,7 +114,8 @@ void GameManagerBehavior::WaitDefeat(float waitTime) { Run(WaitDefeatRoutine(wai
 Routine GameManagerBehavior::WaitDefeatRoutine(float waitTime) {
   Log::Debug("### Wait Failed Screen");
   co_await Seconds(waitTime);
-  ShowDefeatScreen();
+  // Declining the continue offer shows the screen early, and its own continue may have been taken since.
+  if (gameOver) ShowDefeatScreen();
 }
 
 Routine GameManagerBehavior::FailTestFlight() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 
