@@ -72,6 +72,7 @@ class GameManagerBehavior : public Component {
   /// Takes a continue of the defeat screen: everything that the defeat stopped goes on.
   void ResumeAfterDefeat();
   void WaitDefeat(float waitTime = 1);
+  void ShowDefeatScreen();
 
   const std::vector<Ref<IPvpPlayer>>& PvpPlayers() const { return pvpPlayers; }
   void ForcePvpGameOver();
@@ -134,7 +135,6 @@ class GameManagerBehavior : public Component {
   bool TryOfferContinue();
   Routine WaitDefeatRoutine(float waitTime);
   Routine FailTestFlight();
-  void ShowDefeatScreen();
 
   void StartMatch();
   Ref<IPvpPlayer> CreateOpponent(int index);

@@ -119,12 +119,10 @@ TEST_F(Results, EachExitLeadsToItsOwnMenu) {
     const char* button;
     const char* command;
   };
-  for (const Exit& exit : {Exit{BossGame, true, "CONTINUE", "StartGameMenu"},
-                           Exit{BossGame, true, "OnClick_Next", "StartBossMenu"},
-                           Exit{BossGame, false, "BOSSES", "StartBossMenu"},
-                           Exit{PvP, true, "CONTINUE", "PVPMenu"},
-                           Exit{PvP, true, "OnClick_Next", "Next_PVP"},
-                           Exit{PvP, false, "BACK", "PVPMenu"}}) {
+  for (const Exit& exit :
+       {Exit{BossGame, true, "CONTINUE", "StartGameMenu"}, Exit{BossGame, true, "OnClick_Next", "StartBossMenu"},
+        Exit{BossGame, false, "BOSSES", "StartBossMenu"}, Exit{PvP, true, "CONTINUE", "PVPMenu"},
+        Exit{PvP, true, "OnClick_Next", "Next_PVP"}, Exit{PvP, false, "BACK", "PVPMenu"}}) {
     SCOPED_TRACE(exit.command);
     Begin(exit.state);
     ChooseBoss(bossMode::Normal);

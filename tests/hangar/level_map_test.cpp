@@ -6,7 +6,8 @@ namespace {
 using LevelMap = Road;
 
 TEST_F(LevelMap, OpensAtTheFurthestLevelWhateverIsStored) {
-  for (const auto& [completed, furthest] : {std::pair(-4, 1), {2, 3}, {7, 8}, {52, 53}, {96, 97}, {104, 104}, {900, 104}}) {
+  for (const auto& [completed, furthest] :
+       {std::pair(-4, 1), {2, 3}, {7, 8}, {52, 53}, {96, 97}, {104, 104}, {900, 104}}) {
     SCOPED_TRACE(completed);
     Prefs::SetInt("LevelCompleted", completed);
     game->Start("Map_level", GameState::AdventureScene);
@@ -19,7 +20,8 @@ TEST_F(LevelMap, OpensAtTheFurthestLevelWhateverIsStored) {
 }
 
 TEST_F(LevelMap, SurvivesADamagedSave) {
-  for (const char* key : {"adventure_Level0", "Level", "selectBooster", "Invedntory_selectedShip"}) Prefs::SetInt(key, 777);
+  for (const char* key : {"adventure_Level0", "Level", "selectBooster", "Invedntory_selectedShip"})
+    Prefs::SetInt(key, 777);
   Prefs::SetInt("adventure_Level1", -5);
   ReachMap();
   EXPECT_EQ(Prefs::GetInt("playerStars"), 3);

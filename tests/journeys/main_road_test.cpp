@@ -1,5 +1,5 @@
-#include <gmock/gmock.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "battle/game_manager_behavior.h"
 #include "battle/levels/level_manager.h"

@@ -60,7 +60,8 @@ void BeforePlay::OnEnable() {
 
 void BeforePlay::OnStart() {
   startShipIcon->picture = shipSkins.front().WornBy(*shipsData.front());
-  level_debuger->onChange.Subscribe(*this, [this](int stars) { WriteDeveloperStars(stars); }, "WriteDeveloperStars");
+  level_debuger->onChange.Subscribe(
+      *this, [this](int stars) { WriteDeveloperStars(stars); }, "WriteDeveloperStars");
   Time::scale = 1;
   intance = this;
   // A game that was killed on this panel has left its reservations behind.

@@ -95,13 +95,17 @@ void LevelFailedUIController::OnStart() {
   Time::scale = 1;
   started = true;
   if (backGarage) return;
-  btn_Replay->onClick.Subscribe(*this, [this] { OnClick_Replay(); }, "OnClick_Replay");
-  btn_Back->onClick.Subscribe(*this, [this] { OnClick_Back(); }, "OnClick_Back");
+  btn_Replay->onClick.Subscribe(
+      *this, [this] { OnClick_Replay(); }, "OnClick_Replay");
+  btn_Back->onClick.Subscribe(
+      *this, [this] { OnClick_Back(); }, "OnClick_Back");
   const bool bossGame = State() == GameState::BossGame;
   if (bossGame) {
-    btn_TakeHeath->onClick.Subscribe(*this, [this] { OnClick_BossMenu(); }, "OnClick_BossMenu");
+    btn_TakeHeath->onClick.Subscribe(
+        *this, [this] { OnClick_BossMenu(); }, "OnClick_BossMenu");
   } else {
-    btn_TakeHeath->onClick.Subscribe(*this, [this] { OnClick_TakeHeath(); }, "OnClick_TakeHeath");
+    btn_TakeHeath->onClick.Subscribe(
+        *this, [this] { OnClick_TakeHeath(); }, "OnClick_TakeHeath");
   }
   SetActive(bossMenuFace, bossGame);
   SetActive(continueFace, !bossGame);
@@ -134,9 +138,9 @@ void LevelFailedUIController::Present() {
 
 void LevelFailedUIController::ReportDefeat() {
   if (State() == GameState::EndlessScene) {
-    Analytics::Log("Level_finished_Survival",
-                   {{"Defeat_wave", LostWave()},
-                    {"Wave_count", std::to_string(LevelManagerBase::BaseInstance->WaveCount())}});
+    Analytics::Log(
+        "Level_finished_Survival",
+        {{"Defeat_wave", LostWave()}, {"Wave_count", std::to_string(LevelManagerBase::BaseInstance->WaveCount())}});
   }
   ReportLevel("fail", LostWave());
 }

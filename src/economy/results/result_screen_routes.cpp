@@ -1,5 +1,5 @@
-#include "enemies/bosses/emitter/bullet_pool.h"
 #include "economy/results/result_screen.h"
+#include "enemies/bosses/emitter/bullet_pool.h"
 #include "engine/core.h"
 #include "menu/setup.h"
 
@@ -13,9 +13,7 @@ const char* GarageCommand(GameState flight) {
 
 }  // namespace
 
-void ResultScreen::ClearShots() {
-  VolxBulletPool::ReleaseAll();
-}
+void ResultScreen::ClearShots() { VolxBulletPool::ReleaseAll(); }
 
 void ResultScreen::LoadScene(const std::string& name) {
   loadingScreen->SetActive(true);

@@ -56,9 +56,12 @@ void Victory::OnStart() {
     Player::instance->object().SetActive(false);
     Player::instance->hideActualShip();
   }
-  btn_Replay->onClick.Subscribe(*this, [this] { OnClick_Replay(); }, "OnClick_Replay");
-  btn_Back->onClick.Subscribe(*this, [this] { OnClick_Back(); }, "OnClick_Back");
-  btn_Next->onClick.Subscribe(*this, [this] { OnClick_Next(); }, "OnClick_Next");
+  btn_Replay->onClick.Subscribe(
+      *this, [this] { OnClick_Replay(); }, "OnClick_Replay");
+  btn_Back->onClick.Subscribe(
+      *this, [this] { OnClick_Back(); }, "OnClick_Back");
+  btn_Next->onClick.Subscribe(
+      *this, [this] { OnClick_Next(); }, "OnClick_Next");
 
   if (State() != GameState::BossGame && State() != GameState::PvP && !IsQuickBattle()) FXSound::stopAllsoundFX();
   if (IsMatch()) StopCountdown();

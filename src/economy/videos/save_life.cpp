@@ -66,6 +66,7 @@ void saveLife::close() {
   FXSound::buttonClick01();
   // Ending the offer settles the defeat; the screen need not wait for the second that this takes.
   End();
+  GameManagerBehavior::Instance->ShowDefeatScreen();
   SetActive(loseScreen, true);
 }
 

@@ -14,7 +14,8 @@ class ScrollMain : public Component {
 
   void OnFrame() override {
     const int completed = adventure::Completed();
-    if (completed >= kFirstScrolledLevel) scroll->SetNormalizedY(static_cast<float>(completed) / adventure::kLevelCount);
+    if (completed >= kFirstScrolledLevel)
+      scroll->SetNormalizedY(static_cast<float>(completed) / adventure::kLevelCount);
     scroll->inertia = true;
     SetEnabled(false);
   }

@@ -102,7 +102,8 @@ void SelectLevel::OnStart() {
   for (int i = 0; i < kLevelCount; ++i) {
     if (!Prefs::HasKey(LevelManager::StarsKey(i))) adventure::SetStars(i, 0);
     LevelButton& button = *btn_Level[i];
-    button.Get<Button>().onClick.Subscribe(*this, [this, i] { OnclickButtonLevel(i); }, "OnclickButtonLevel");
+    button.Get<Button>().onClick.Subscribe(
+        *this, [this, i] { OnclickButtonLevel(i); }, "OnclickButtonLevel");
     button.number->text = std::to_string(i + 1);
     button.SetPulsing(i == lastIndex);
     button.SetTurning(i == lastIndex);
@@ -161,7 +162,8 @@ void SelectLevel::refreshLevelType() {
 }
 
 void SelectLevel::dropLevelSelector() {
-  levelSelector->onChange.Subscribe(*this, [this](int value) { DropdownValueChanged(value); }, "DropdownValueChanged");
+  levelSelector->onChange.Subscribe(
+      *this, [this](int value) { DropdownValueChanged(value); }, "DropdownValueChanged");
   levelSelector->options.clear();
   for (int number = 1; number <= kLevelCount; ++number) {
     levelSelector->options.push_back(fmt::format("LEVEL {}", number));

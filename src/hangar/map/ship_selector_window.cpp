@@ -58,8 +58,8 @@ void ShipSelectorWindow::Describe(Schema<ShipSelectorWindow>& schema) {
 }
 
 std::string ShipSelectorWindow::CheckLists() const {
-  for (const size_t size : {shipButton.size(), buyedShipsIcon.size(), buyedShipsText.size(), shipDisableLayout.size(),
-                            shipSkins.size()}) {
+  for (const size_t size :
+       {shipButton.size(), buyedShipsIcon.size(), buyedShipsText.size(), shipDisableLayout.size(), shipSkins.size()}) {
     if (size != shipsData.size()) return "every list needs one entry for each ship";
   }
   return "";
