@@ -32,6 +32,8 @@ ShipHit::Result Player::TakeHit(const ShipHit& hit) {
     LoseLife();
     return ShipHit::Result::LifeLost;
   }
+  // Shots are still in the air for a moment after the last wave, but the victory stands.
+  if (gameManager && gameManager->playerWin) return ShipHit::Result::Missed;
   if (saveZone) {
     AbsorbHit(hit);
     return ShipHit::Result::Absorbed;

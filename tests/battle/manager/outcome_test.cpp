@@ -34,6 +34,8 @@ TEST_F(OutcomeTest, TheFirstOfVictoryAndDefeatStands) {
   for (const bool victoryFirst : {true, false}) {
     BeginAdventure();
     if (victoryFirst) Manager().SetWave(Manager().MaxWave());
+    Player::instance->TakeHit();
+    EXPECT_EQ(Find("Player") != nullptr, victoryFirst);
     Manager().LevelFailedUIController();
     Manager().SetWave(Manager().MaxWave());
     Manager().Victory();
