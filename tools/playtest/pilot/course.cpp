@@ -45,10 +45,15 @@ float Risk(const ShipState& ship, Vec2 destination, const std::vector<Sighting>&
   Vec2 from = ship.position;
   for (int slice = 0; slice < kSlices; ++slice) {
     const Vec2 to = MoveTowards(from, destination, kPilotSpeed * kSliceSeconds);
+    // A short step is over before the slice is, and so can catch up with a shot that has passed.
+    const float travelSeconds = glm::distance(from, to) / kPilotSpeed;
     const float time = static_cast<float>(slice) * kSliceSeconds;
     for (const auto& [shape, velocity] : dangers) {
       const Vec2 centre = shape.centre + velocity * time;
-      const float gap = ClosestPass(shape, from - centre, to - centre - velocity * kSliceSeconds) - ship.radius;
+      const Vec2 onArrival = to - centre - velocity * travelSeconds;
+      const float gap = std::min(ClosestPass(shape, from - centre, onArrival),
+                                 ClosestPass(shape, onArrival, to - centre - velocity * kSliceSeconds)) -
+                        ship.radius;
       if (gap >= kComfortGap) continue;
       const float closeness = 1 - gap / kComfortGap;
       // What lies further ahead is less certain, and can still be dodged.
