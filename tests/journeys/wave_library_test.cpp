@@ -8,7 +8,7 @@ namespace ember {
 namespace {
 
 constexpr int kShares = 8;
-constexpr int kFireLevel = 5;
+constexpr int kFireLevel = 3;
 constexpr float kLongestWaveSeconds = 45;
 
 /// Each instance plays its share of the library as one long level.

@@ -23,8 +23,13 @@ void Sight::Glance(const Box& view) {
   const int pickupLayer = Layers::Index("pickup");
   const Shape screen = Shape::Rectangle(view.Centre(), view.Size());
 
-  for (const Ref<Collider>& collider : Physics::Overlap(screen, HarmfulLayers() | LayerMask{1} << pickupLayer)) {
+  for (const Ref<Collider>& collider :
+       Physics::Overlap(screen, HarmfulLayers() | Layers::Mask({"detector", "pickup"}))) {
     const int layer = collider->object().Layer();
+    if (collider->object().IsOnLayer("enemyBeam") && !remembered_.contains(collider->Serial())) {
+      // A beam has been announced, so it takes no time to notice.
+      remembered_[collider->Serial()] = {collider->WorldShape().centre, Time::realNow - kReactionSeconds};
+    }
     const size_t known = dangers.size();
     Notice(*collider, collider->WorldShape(), layer == pickupLayer ? pickups : dangers);
     if (layer == enemyLayer && dangers.size() > known) targets.push_back(dangers.back());
