@@ -93,9 +93,14 @@ std::vector<ResultScreen::Loot> ResultScreen::Pickups() {
   return loot;
 }
 
+bool ResultScreen::IsHazardZone() { return Scenes::Name() == "ExtraNehezites"; }
+
 void ResultScreen::ShowTitles() {
   const GameState state = State();
-  if (state == GameState::AdventureScene) {
+  if (IsHazardZone()) {
+    text_StageNumber->text = "Hazard Zone";
+    text_StageDifficult->text.clear();
+  } else if (state == GameState::AdventureScene) {
     text_StageNumber->text = fmt::format("Level {}", *setup::adventure_lastIndex + 1);
     text_StageDifficult->text = adventure::TierName(adventure::Stars(setup::adventure_lastIndex));
   } else if (state == GameState::EndlessScene) {

@@ -53,6 +53,8 @@ class ResultScreen : public Component {
   static void SetState(GameState state) { TrackingSceneController::Set(state, TrackingSceneController::Previous()); }
   static bool IsQuickBattle();
   static bool IsSurvival();
+  /// It runs in the adventure's state, but is no level: it must not earn the stars or the coins of the one last chosen.
+  static bool IsHazardZone();
   static bool IsMatch();
   /// The boss of a boss game; null in any other.
   static const MoveEnemy* ChosenBoss();

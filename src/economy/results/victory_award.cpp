@@ -49,7 +49,7 @@ void Victory::Award() {
   Log::Debug("*** Start Award.");
   if (State() == GameState::AdventureScene) {
     AwardAdventure();
-    ShowAdventureStars();
+    if (!IsHazardZone()) ShowAdventureStars();
   } else if (const MoveEnemy* boss = ChosenBoss()) {
     AwardBoss(*boss);
     ShowBossStars(*boss);
@@ -61,7 +61,7 @@ void Victory::Award() {
 }
 
 void Victory::AwardAdventure() {
-  const int level = setup::adventure_lastIndex;
+  const int level = IsHazardZone() ? 0 : *setup::adventure_lastIndex;
   if (!FixCoinAward) {
     Log::Debug("{}{}", LevelManager::StarsKey(level), adventure::Stars(level));
     rewardCoins = adventure::Reward(level);

@@ -1,0 +1,38 @@
+#include "support/journey.h"
+
+namespace ember {
+namespace {
+
+class HazardZoneJourney : public Journey {
+ protected:
+  void Enter() {
+    game->Start();
+    Tap("MODES");
+    Tap("Main.OnClick_ExtraNehezites");
+    AwaitScene("ExtraNehezites");
+  }
+};
+
+TEST_F(HazardZoneJourney, IsWonForCoinsButNoStarsAndThenLeft) {
+  Enter();
+  const int coins = Prefs::GetInt("Coins");
+  game->SetPilot(true, true);
+  EXPECT_TRUE(game->RunUntil([] { return Find("warning_sign") || Find("mine"); }, 60));
+  AwaitText("VICTORY", 200);
+  Tap("Victory.OnClick_Back");
+  AwaitScene("Main");
+  EXPECT_GT(Prefs::GetInt("Coins"), coins);
+  EXPECT_EQ(Prefs::GetInt("adventure_Level0"), 0);
+  EXPECT_EQ(Prefs::GetInt("LevelCompleted"), 0);
+}
+
+TEST_F(HazardZoneJourney, CanBeLeftFromThePause) {
+  Enter();
+  game->Run(4);
+  Tap("PlayScenes.PauseGame");
+  Tap("HOME");
+  AwaitScene("Main");
+}
+
+}  // namespace
+}  // namespace ember
