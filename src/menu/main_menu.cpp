@@ -95,7 +95,7 @@ void Main::OnClick_ExtraNehezites() {
   setup::StartLoader(*this, "ExtraNehezites");
   Navigation::Set(AdventureScene, AdventureScene);
   SwitchOff({menu.shopObject, menu.scrollBG});
-  menu.showHeader();
+  menu.hideHeader();  // It would cover the score and the pause button.
 }
 
 void Main::OnClick_StartShipTest() {

@@ -20,7 +20,7 @@ TEST_F(HazardZoneJourney, IsWonForCoinsButNoStarsAndThenLeft) {
   EXPECT_TRUE(game->RunUntil([] { return Find("warning_sign") || Find("mine"); }, 60));
   AwaitText("VICTORY", 200);
   Tap("Victory.OnClick_Back");
-  AwaitScene("Main");
+  AwaitScene("Map_level", 30);
   EXPECT_GT(Prefs::GetInt("Coins"), coins);
   EXPECT_EQ(Prefs::GetInt("adventure_Level0"), 0);
   EXPECT_EQ(Prefs::GetInt("LevelCompleted"), 0);
@@ -31,7 +31,7 @@ TEST_F(HazardZoneJourney, CanBeLeftFromThePause) {
   game->Run(4);
   Tap("PlayScenes.PauseGame");
   Tap("HOME");
-  AwaitScene("Main");
+  AwaitScene("Map_level");
 }
 
 }  // namespace

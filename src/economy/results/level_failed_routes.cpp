@@ -30,7 +30,7 @@ bool LevelFailedUIController::BeginLeaving() {
 
 void LevelFailedUIController::OnClick_Replay() {
   FXSound::buttonClick01();
-  const bool inAdventure = State() == GameState::AdventureScene;
+  const bool inAdventure = State() == GameState::AdventureScene && !IsHazardZone();
   if (inAdventure && giftWin && !std::exchange(giftMade, true)) {
     Instantiate(*giftWin);
   } else if (BeginLeaving()) {
@@ -40,7 +40,7 @@ void LevelFailedUIController::OnClick_Replay() {
 }
 
 void LevelFailedUIController::waitReplay() {
-  if (State() == GameState::AdventureScene) {
+  if (State() == GameState::AdventureScene && !IsHazardZone()) {
     LoadMap(GameState::AdventureScene);
     StarNumberLoadBack();
   } else if (State() == GameState::PvP) {
@@ -61,7 +61,7 @@ void LevelFailedUIController::WaitedBack() {
     Log::Debug("<color=magenta> TRYSHIP >> GARAGE </color>");
     LeaveTestFlight();
   } else if (state == GameState::AdventureScene) {
-    StarNumberLoadBack();
+    if (!IsHazardZone()) StarNumberLoadBack();
     LoadMap(GameState::AdventureScene);
   } else if (state == GameState::PvP) {
     MenuMessage::Write("PVPMenu");

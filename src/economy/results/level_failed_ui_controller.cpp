@@ -125,7 +125,8 @@ void LevelFailedUIController::Present() {
   DestroyImmediate(curEpicVfxStar);
   FixCoinAward ? AwardFixedCoins() : Log::Debug("NINCS BEKÖTVE");
   NewAwardSystem ? AwardCollected() : Log::Debug("NINCS GEM");
-  if (State() == GameState::AdventureScene && !IsHazardZone()) ShowStars(adventure::Stars(setup::adventure_lastIndex), 0);
+  if (State() == GameState::AdventureScene && !IsHazardZone())
+    ShowStars(adventure::Stars(setup::adventure_lastIndex), 0);
   if (const MoveEnemy* boss = ChosenBoss()) ShowBoss(*boss);
   if (setup::instance) setup::instance->refreshCoin();
 

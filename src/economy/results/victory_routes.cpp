@@ -45,12 +45,13 @@ void Victory::BeginLeaving() {
 
 void Victory::OnClick_Replay() {
   BeginLeaving();
-  if (State() == GameState::AdventureScene) SelectLevel::message = SelectLevel::kReopenPanel;
+  if (State() == GameState::AdventureScene && !IsHazardZone()) SelectLevel::message = SelectLevel::kReopenPanel;
   CallLater("Replay", kReplayDelay, [this] { Replay(); });
 }
 
 void Victory::Replay() {
   ClearShots();
+  if (IsHazardZone()) return loadActualScene();
   const GameState state = State();
   if (state == GameState::AdventureScene) {
     LoadMap(state);
