@@ -8,6 +8,8 @@
 #include "enemies/move_enemy.h"
 #include "engine/scene/find.h"
 #include "engine/scene/spawn.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/layout/rect.h"
 #include "engine/ui/text.h"
 #include "menu/setup.h"
 #include "support/road.h"
@@ -21,6 +23,9 @@ class Results : public Road {
   void Begin(GameState state) {
     game->Start("Level1", state);
     game->Run(0.5F);
+    // No waves: the level has none of the pools that other modes draw from.
+    LevelManager::instance->StopRoutines();
+    LevelManager::instance->SetEnabled(false);
   }
 
   static Victory& VictoryScreen() { return *FindOfType<Victory>(true); }
@@ -70,6 +75,18 @@ TEST_F(Results, PickupsArePaidOnceInEveryMode) {
     EXPECT_EQ(Prefs::GetInt("gem2"), paid ? 43 : 0);
     Reopen();
   }
+}
+
+TEST_F(Results, TheLongestListOfAwardsStaysClearOfTheButtons) {
+  Begin(GameState::AdventureScene);
+  auto& inventory = *FindOfType<InGameUiInventory>(true);
+  inventory.pickupGemNumber.fill(4);
+  inventory.pickupDiamondNumber = inventory.pickupDroneCardNumber = inventory.pickupShieldCardNumber = 2;
+  WinAtOnce();
+  const Victory& screen = VictoryScreen();
+  EXPECT_EQ(screen.award_area->ChildCount(), 14);
+  EXPECT_GE(screen.award_area->Get<Rect>().ScreenBox().min.y, screen.btn_Back->Get<Rect>().ScreenBox().max.y);
+  EXPECT_TRUE(AuditScreen().empty());
 }
 
 TEST_F(Results, QuickBattlePrizesAreGrantedOnceByAnyExit) {

@@ -103,6 +103,40 @@ TEST_F(MainRoad, EveryWayOutOfAVictoryGivesOneStarAndAMasteredLevelPaysLittle) {
   EXPECT_EQ(Prefs::GetInt("Coins"), 3 * 1500 + 300);
 }
 
+TEST_F(MainRoad, QuittingOnTheVictoryScreenKeepsTheStar) {
+  EnterLevel(1);
+  WinAtOnce();
+  Reopen();
+  ReachMap();
+  EXPECT_EQ(Prefs::GetInt("playerStars"), 1);
+  EXPECT_EQ(Prefs::GetInt("Coins"), 1500);
+}
+
+TEST_F(MainRoad, TheShopOverAResultOrTheMapLeadsBackThere) {
+  EnterLevel(1);
+  WinAtOnce();
+  const auto visitShop = [this] {
+    Tap("setCoinShop");
+    game->Run(0.5F);
+    PressBack();
+    game->Run(0.5F);
+  };
+  visitShop();
+  Tap("CONTINUE");
+  AwaitMap();
+  visitShop();
+  OpenLevel(2);
+  StartLevel(2);
+  LoseAtOnce();
+  visitShop();
+  Tap("BACK");
+  AwaitMap();
+  PressBack();
+  AwaitScene("Main");
+  EXPECT_EQ(Prefs::GetInt("playerStars"), 1);
+  EXPECT_EQ(Prefs::GetInt("Coins"), 1500);
+}
+
 TEST_F(MainRoad, TheBackKeyLeavesOneScreenAtATime) {
   ReachMap();
   OpenLevel(1);

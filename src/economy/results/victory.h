@@ -15,6 +15,7 @@ class Victory : public ResultScreen {
   void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnQuit() override { StoreAdventureResult(); }
   void OnDestroy() override;
 
   void OnClick_Replay();
@@ -57,6 +58,7 @@ class Victory : public ResultScreen {
   void Next();
   void Wait_victoryBackMenu();
 
+  bool starDue = false;
   bool prizesDue = false;
   bool wentBack = false;
 };

@@ -132,12 +132,14 @@ void Victory::ShowAdventureStars() {
   Log::Debug("STAGE CUR STAR NUMBER{}", before);
   setup::adventure_levelValue = LevelManager::StarsKey(level);
   setup::adventure_levelCompletted = level + 1;
+  starDue = true;
   if (before == 0) Log::Debug("<color=red>ADV Victory</color>1");
   ShowStars(std::min(before + 1, adventure::kMaxStars), kStarDelay);
 }
 
 void Victory::StoreAdventureResult() {
-  if (setup::adventure_levelValue->empty()) return;
+  if (!starDue) return;
+  starDue = false;
   adventure::SetStars(setup::adventure_lastIndex, starNumber);
   adventure::RaiseCompleted(setup::adventure_levelCompletted);
   setup::adventure_levelValue->clear();
