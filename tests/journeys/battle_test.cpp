@@ -1,12 +1,12 @@
 #include "battle/game_manager_behavior.h"
 #include "battle/sound/music.h"
 #include "platform/audio/speaker.h"
-#include "support/journey.h"
+#include "support/road.h"
 
 namespace ember {
 namespace {
 
-class BattleJourney : public Journey {
+class BattleJourney : public Road {
  protected:
   void StartLevelOne() { game->Start("Level1", GameState::AdventureScene); }
   static GameManagerBehavior& Manager() { return *GameManagerBehavior::Instance; }
@@ -64,6 +64,21 @@ TEST_F(BattleJourney, PauseStopsAndResumesPlayAndItsSwitchesAreKept) {
     game->Run(0.3F);
     EXPECT_EQ(Time::scale, scale);
   }
+}
+
+TEST_F(BattleJourney, HomeLeadsBackToTheMapWithTheStarsThatTheLevelHad) {
+  Prefs::SetInt("LevelCompleted", 2);
+  Prefs::SetInt("adventure_Level1", 1);
+  EnterLevel(2);
+  Prefs::SetInt("adventure_Level1", 3);
+  Tap("PlayScenes.PauseGame");
+  Tap("PauseInGame.OnClick_Home");
+  AwaitMap();
+  EXPECT_EQ(Prefs::GetInt("adventure_Level1"), 1);
+  EXPECT_EQ(Time::scale, 1);
+  OpenLevel(1);
+  StartLevel(1);
+  AwaitText("Wave 1");
 }
 
 TEST_F(BattleJourney, MusicAndEffectsAreEachHeardAndNothingClips) {
