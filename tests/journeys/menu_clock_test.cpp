@@ -128,7 +128,7 @@ TEST_F(MenuClock, ADueRewardBringsThePlayerHomeOnce) {
   const Ref<setup> controller = setup::instance;
   game->Run(6);
   EXPECT_TRUE(controller);
-  EXPECT_TRUE(setup::newDay);
+  EXPECT_TRUE(*setup::newDay);
   EXPECT_EQ(States(), kHome);
 }
 
@@ -140,7 +140,7 @@ TEST_F(MenuClock, NothingFallsDueBeforeTheServerHasAnswered) {
   game->Start();
   game->Step(200);
   EXPECT_FALSE(setup::ServerTimeSynchronized());
-  EXPECT_FALSE(setup::newDay);
+  EXPECT_FALSE(*setup::newDay);
 }
 
 }  // namespace

@@ -159,11 +159,11 @@ TEST_F(MenuJourney, DeveloperControlsExistOnlyWithCheats) {
   Prefs::SetInt("godMode", 1);
   Launch();
   EXPECT_FALSE(Driver::FindButton("DEV"));
-  EXPECT_FALSE(setup::GM);
+  EXPECT_FALSE(*setup::GM);
 
   UseSettings("cheats: true");
   Launch();
-  EXPECT_TRUE(setup::GM);
+  EXPECT_TRUE(*setup::GM);
   Open("DEV");
   EXPECT_THAT(AuditScreen(), testing::IsEmpty());
   Tap("allLevels/switch");
