@@ -5,8 +5,8 @@
 #include "engine/ui/text.h"
 #include "menu/split_date.h"
 #include "platform/device.h"
-#include "support/loopback_server.h"
 #include "support/menu_journey.h"
+#include "support/online_test.h"
 
 namespace ember {
 namespace {
@@ -132,13 +132,22 @@ TEST_F(MenuClock, ADueRewardBringsThePlayerHomeOnce) {
   EXPECT_EQ(States(), kHome);
 }
 
-TEST_F(MenuClock, NothingFallsDueBeforeTheServerHasAnswered) {
-  LoopbackServer server;
-  server.Answer("GET /", {"", 200, 600});
-  UseSettings("gameServer: " + server.Url());
-  SetRewardDue(DateTime{});
-  game->Start();
-  game->Step(200);
+using MenuOnline = OnlineTest;
+
+TEST_F(MenuOnline, TheServersTimeIsTheMenus) {
+  server.Answer("GET /server-time", {R"({"time":"2031-05-06T07:08:09Z"})"});
+  Scenes::Load("Main");
+  Settle();
+  EXPECT_EQ(setup::instance->startServerTime, DateTime(2031, 5, 6, 7, 8, 9));
+  EXPECT_EQ(setup::CurrentServerTime().Year(), 2031);
+  EXPECT_FALSE(setup::instance->loadingScreen->IsActive());
+}
+
+TEST_F(MenuOnline, NothingFallsDueBeforeTheServerHasAnswered) {
+  server.Answer("GET /server-time", {.delaySeconds = 600});
+  Utilities::SetPlayerPref("DailyRewardNextCollect", DateTime{});
+  Scenes::Load("Main");
+  RunFor(4);
   EXPECT_FALSE(setup::ServerTimeSynchronized());
   EXPECT_FALSE(*setup::newDay);
 }
