@@ -13,7 +13,9 @@ struct Command {
   int stepsFromHome;
 };
 
-void PrintTo(const Command& command, std::ostream* out) { *out << command.text << (command.startSkin < 0 ? "" : "Skin"); }
+void PrintTo(const Command& command, std::ostream* out) {
+  *out << command.text << (command.startSkin < 0 ? "" : "Skin");
+}
 
 const Command kCommands[] = {
     {"StartSpin", -1, "/luckyWheel", {SpinWheel, HomeScene}, 1},

@@ -73,7 +73,8 @@ class MenuRoute : public MenuJourney, public testing::WithParamInterface<Route> 
 
   void TapBackButton() {
     const std::vector<ReachableControl> controls = ReachableControls();
-    const auto back = std::ranges::find_if(controls, [](const auto& c) { return c.object->template TryGet<BackKey>(); });
+    const auto back =
+        std::ranges::find_if(controls, [](const auto& c) { return c.object->template TryGet<BackKey>(); });
     ASSERT_NE(back, controls.end()) << Situation();
     game->Tap(back->position);
     Settle();

@@ -32,8 +32,9 @@ TEST_F(MenuParts, APopupSlidesInWhilePausedAndKeepsItsPlaceWhenInterrupted) {
 }
 
 TEST_F(MenuParts, ASideColumnClosesRanks) {
-  Object& column = Make("{base: menu/side_column, MenuSidePanel: {buttons: [a, b, c, d]},"
-                        " children: {a: {}, b: {}, c: {}, d: {at: [0, 7]}}}");
+  Object& column = Make(
+      "{base: menu/side_column, MenuSidePanel: {buttons: [a, b, c, d]},"
+      " children: {a: {}, b: {}, c: {}, d: {at: [0, 7]}}}");
   Step();
   EXPECT_EQ(column.Child(2).LocalPosition().y, -212);
   EXPECT_EQ(column.Child(3).LocalPosition().y, 7);
@@ -63,8 +64,9 @@ TEST_F(MenuParts, TheLoadingSceneFallsBackToTheFirstScene) {
 }
 
 TEST_F(MenuParts, TheCleanUpFindsHiddenObjectsEvenWhilePaused) {
-  Object& keeper = Make("{EscapeEvent: {}, children: {hidden: {tag: dontDestroy, active: false}, plain: {},"
-                        " soundFxEditor: {tag: dontDestroy}}}");
+  Object& keeper = Make(
+      "{EscapeEvent: {}, children: {hidden: {tag: dontDestroy, active: false}, plain: {},"
+      " soundFxEditor: {tag: dontDestroy}}}");
   Time::scale = 0;
   keeper.Components().front()->Run(setup::destroyDontDestroyObjects());
   Step();

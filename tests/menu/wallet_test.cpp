@@ -16,7 +16,8 @@ TEST_F(WalletTest, OnlyFourToSevenDigitsAreGrouped) {
 
 TEST_F(WalletTest, FirstRunDefaultsFillOnlyGroupsThatAreMissing) {
   Wallet::WriteFirstRunDefaults(false);
-  for (const char* key : {"Coins", "diamond", "gem9", "Inventory_startShip9"}) EXPECT_EQ(Prefs::GetInt(key, -1), 0) << key;
+  for (const char* key : {"Coins", "diamond", "gem9", "Inventory_startShip9"})
+    EXPECT_EQ(Prefs::GetInt(key, -1), 0) << key;
   EXPECT_EQ(Prefs::GetInt("Inventory_Retarder"), 1);
 
   for (const char* key : {"Coins", "Inventory_startShip0", "Inventory_Bomb"}) Prefs::DeleteKey(key);
