@@ -137,6 +137,24 @@ TEST_F(MainRoad, TheShopOverAResultOrTheMapLeadsBackThere) {
   EXPECT_EQ(Prefs::GetInt("Coins"), 1500);
 }
 
+TEST_F(MainRoad, TheGarageAndTheWheelLeadBackToTheMapAfterAWin) {
+  ReachMap();
+  int stars = 0;
+  for (const char* way : {"showGarage", "showSpinWheel"}) {
+    SCOPED_TRACE(way);
+    OpenLevel(1);
+    StartLevel(1);
+    WinAtOnce();
+    Tap("CONTINUE");
+    AwaitMap();
+    Tap(way);
+    AwaitScene("Main");
+    game->Run(1);
+    AwaitMap();
+    EXPECT_EQ(Prefs::GetInt("playerStars"), ++stars);
+  }
+}
+
 TEST_F(MainRoad, TheBackKeyLeavesOneScreenAtATime) {
   ReachMap();
   OpenLevel(1);

@@ -96,7 +96,9 @@ void BeforePlay::updateLevelInfo() {
 void BeforePlay::AwardCalculator() {
   const int level = adventure::Selected();
   Log::Debug("<color=magenta>currentStage </color>{}", level + 1);
-  Log::Debug("<color=yellow>star </color>{}", adventure::Stars(level));
+  const int stars = adventure::Stars(level);
+  Log::Debug("<color=yellow>star </color>{}", stars);
+  Log::Debug("<color=green>before: {} CSILLAG</color>", stars < adventure::kMaxStars ? std::to_string(stars + 1) : "UJRÁZÁS");
   if (coin_ValueText) coin_ValueText->text = fmt::format("x {}", adventure::Reward(level));
 }
 

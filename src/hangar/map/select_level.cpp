@@ -133,6 +133,7 @@ void SelectLevel::OnclickButtonLevel(int index) {
   Log::Debug("<color=green>SCRIPT: OnclickButtonLevel</color>{}", index);
   adventure::Select(index);
   lastIndex = index;
+  Log::Debug("openBoosterWin START:  Last: {}  index:{}", lastIndex, index);
   replayLevel = index;
   for (int i = 0; i < kLevelCount; ++i) btn_Level[i]->SetPulsing(i == index);
   FXSound::buttonClick01();
