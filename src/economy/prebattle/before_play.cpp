@@ -98,7 +98,8 @@ void BeforePlay::AwardCalculator() {
   Log::Debug("<color=magenta>currentStage </color>{}", level + 1);
   const int stars = adventure::Stars(level);
   Log::Debug("<color=yellow>star </color>{}", stars);
-  Log::Debug("<color=green>before: {} CSILLAG</color>", stars < adventure::kMaxStars ? std::to_string(stars + 1) : "UJRÁZÁS");
+  Log::Debug("<color=green>before: {} CSILLAG</color>",
+             stars < adventure::kMaxStars ? std::to_string(stars + 1) : "UJRÁZÁS");
   if (coin_ValueText) coin_ValueText->text = fmt::format("x {}", adventure::Reward(level));
 }
 
