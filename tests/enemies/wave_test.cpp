@@ -57,6 +57,16 @@ TEST_F(WaveTest, TheGroupHuntSkipsTheDeadAndBeginsAgainAfterOneIdleTurn) {
   EXPECT_EQ(turns, "02--0");
 }
 
+TEST_F(WaveTest, AnEnemyCalledToTheHuntFinishesItsPathFirst) {
+  Make(WaveYaml("curveResolution: 10, squad: {enemies: enemies/swift, path: knot, formation: hub}",
+                "checkHunt: true, timeBeginHunt: 0, delayDeltaTime: 0.2"));
+  RunFor(1);
+  const MoveEnemy& enemy = *Enemies().at(0);
+  ASSERT_TRUE(enemy.checkInHunt);
+  ASSERT_TRUE(Reaches([&] { return enemy.beginHunt; }, 8));
+  EXPECT_LT(glm::distance(Vec2(enemy.Position()), Vec2(0, 2)), 0.2F);
+}
+
 TEST_F(WaveTest, RefusesWhatWouldHangOrCutShortAWave) {
   const std::pair<const char*, const char*> kCases[] = {
       {"timeSpawn: 1", "either waves or a squad"},

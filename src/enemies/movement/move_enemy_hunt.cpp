@@ -35,7 +35,8 @@ void MoveEnemy::moveparabol(Vec3 start, Vec3 end, float t) {
 }
 
 void MoveEnemy::StepGroupHunt() {
-  if (checkInHunt && IsCentred(ChickenHouse, kLeaveOffset)) {
+  // An enemy that dived while still on its path would be torn between the path and its way back, perhaps for good.
+  if (checkInHunt && !beginMove && IsCentred(ChickenHouse, kLeaveOffset)) {
     object().SetParent(ChickenStartHunt.get());
     beginHunt = true;
     checkInHunt = false;
