@@ -104,6 +104,15 @@ TEST_F(MenuJourney, TheMapKeepsTheHeaderAndLeadsToShopGarageAndWheel) {
   ExpectHome();
 }
 
+TEST_F(MenuJourney, TheGarageLeadsBackToTheMapAlsoAfterABattle) {
+  Launch();
+  Open("ADVENTURE");
+  TrackingSceneController::Set(BeforeStart, AdventureScene);
+  Open("setupHelper.showGarage");
+  PressBack();
+  EXPECT_EQ(Scenes::Name(), "Map_level");
+}
+
 TEST_F(MenuJourney, QuittingOnTheMapAfterAWinStartsAtHomeAgain) {
   Launch();
   MenuMessage::Write("Adventure");
