@@ -24,7 +24,7 @@ int BossTier() {
 class BossTierSwitch : public Component {
  public:
   static void Describe(Schema<BossTierSwitch>& schema) { schema.Required("tiers", &BossTierSwitch::tiers); }
-  void OnStart() override { tiers.at(BossTier())->SetActive(true); }
+  void OnEnable() override { tiers.at(BossTier())->SetActive(true); }
 
  private:
   std::array<Ref<Object>, kTiers> tiers;
