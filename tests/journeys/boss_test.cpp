@@ -2,6 +2,7 @@
 
 #include "battle/game_manager_behavior.h"
 #include "battle/levels/level_manager.h"
+#include "battle/player/player.h"
 #include "enemies/bosses/boss_shot.h"
 #include "enemies/bosses/emitter/base_shot.h"
 #include "enemies/bosses/volley_patterns.h"
@@ -13,16 +14,18 @@ namespace ember {
 namespace {
 
 /// In the order of their unlock ids.
-constexpr const char* kBosses[] = {"gatekeeper", "rockjaw", "rimewing", "hulk", "blightbell", "dunestinger", "facet",
-                                   "stormcoil", "broodqueen", "forgemaster", "sunflare", "nullmaw", "sovereign"};
+constexpr const char* kBosses[] = {"gatekeeper",  "rockjaw", "rimewing",  "hulk",       "blightbell",
+                                   "dunestinger", "facet",   "stormcoil", "broodqueen", "forgemaster",
+                                   "sunflare",    "nullmaw", "sovereign"};
 constexpr int kFireLevel = 8;
-constexpr double kLongestSilence = 6;
+/// A boss holds its fire for the length of a fake attack.
+constexpr double kLongestSilence = 8;
 
 class BossJourney : public Journey, public testing::WithParamInterface<std::tuple<int, int>> {
  protected:
   static int Boss() { return std::get<0>(GetParam()); }
 
-  void MeetBoss(int strength, bool invulnerable) {
+  void MeetBoss(float strength, bool invulnerable) {
     Content::AddFile("scenes/Lair",
                      fmt::format("{{base: scenes/battle/adventure, with: {{number: 1, strength: {}, subtitle: Lair, "
                                  "normal: [bosses/{}], hard: <normal>, insane: <normal>}}}}",
@@ -37,7 +40,7 @@ class BossJourney : public Journey, public testing::WithParamInterface<std::tupl
 TEST_P(BossJourney, TheInvulnerablePilotKillsItAndItFiresToTheEnd) {
   MeetBoss(1, true);
   GameManagerBehavior& manager = *GameManagerBehavior::Instance;
-  manager.SetPower(kFireLevel);
+  Player::instance->SetShipPower(kFireLevel);
   AwaitText(FindWithTag("boss")->Get<MoveEnemy>().enemyName);
 
   const double began = Time::now;
@@ -58,8 +61,16 @@ TEST_P(BossJourney, TheInvulnerablePilotKillsItAndItFiresToTheEnd) {
   EXPECT_FALSE(FindWithTag("heathboss") || FindOfType<EnemyProjectile>());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachTier, BossJourney, testing::Combine(testing::Range(0, int{std::size(kBosses)}), testing::Range(0, 3)),
-                         [](const auto& info) { return fmt::format("{}{}", kBosses[std::get<0>(info.param)], std::get<1>(info.param)); });
+TEST_P(BossJourney, TheMortalPilotDodgesItsWholeRound) {
+  MeetBoss(100, false);
+  EXPECT_FALSE(game->RunUntil(GameManagerBehavior::IsGameOver, 35)) << Time::now;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTier, BossJourney,
+                         testing::Combine(testing::Range(0, int{std::size(kBosses)}), testing::Range(0, 3)),
+                         [](const auto& info) {
+                           return fmt::format("{}{}", kBosses[std::get<0>(info.param)], std::get<1>(info.param));
+                         });
 
 using BossContentTest = Journey;
 

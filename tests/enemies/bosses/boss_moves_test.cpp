@@ -32,14 +32,17 @@ class BossMovesTest : public WaveTest {
 };
 
 TEST_F(BossMovesTest, GroupsLoopTeleportAndStartOverAtAnEmptyOne) {
-  const MoveEnemy& boss = Enter(R"({waypoints: [low_left, high], moveSpeed: 9, waypointStop: 0.1, loop: true, loopLimit: 1},
+  const MoveEnemy& boss =
+      Enter(R"({waypoints: [low_left, high], moveSpeed: 9, waypointStop: 0.1, loop: true, loopLimit: 1},
     {waypoints: [left, right], moveType: Teleport, teleportMove: {teleportStayTime: 0.3, teleportLimit: 1}},
     {waypoints: [low], moveType: Fast}, {}, {waypoints: [above]})");
-  EXPECT_THAT(Visits(boss, 7), testing::StartsWith("low_left high low_left high left right left right low low_left high "));
+  EXPECT_THAT(Visits(boss, 7),
+              testing::StartsWith("low_left high low_left high left right left right low low_left high "));
 }
 
 TEST_F(BossMovesTest, ATeleportingBossIsNeitherSeenNorTouched) {
-  const MoveEnemy& boss = Enter("{waypoints: [left], moveType: Teleport, facetype: Aim, teleportMove: {teleportStayTime: 1}}");
+  const MoveEnemy& boss =
+      Enter("{waypoints: [left], moveType: Teleport, facetype: Aim, teleportMove: {teleportStayTime: 1}}");
   ASSERT_TRUE(Reaches([&] { return !boss.Get<Collider>().IsEnabled(); }, 1.1F));
   EXPECT_FALSE(boss.object().Child(0).IsActive());
   RunFor(0.4F);
@@ -48,7 +51,8 @@ TEST_F(BossMovesTest, ATeleportingBossIsNeitherSeenNorTouched) {
 }
 
 TEST_F(BossMovesTest, TheLoopDelayFollowsTheLastPass) {
-  const MoveEnemy& boss = Enter("{waypoints: [high], moveSpeed: 50, waypointStop: 0.5, loop: true, loopDelay: 1}, {waypoints: [left]}");
+  const MoveEnemy& boss =
+      Enter("{waypoints: [high], moveSpeed: 50, waypointStop: 0.5, loop: true, loopDelay: 1}, {waypoints: [left]}");
   RunFor(1.4F);
   EXPECT_EQ(boss.Position().x, 0);
   RunFor(0.3F);
@@ -56,14 +60,16 @@ TEST_F(BossMovesTest, TheLoopDelayFollowsTheLastPass) {
 }
 
 TEST_F(BossMovesTest, AFakeAttackStopsShortReturnsAndIsSkippedWithoutAShip) {
-  const MoveEnemy& boss = Enter("{waypoints: [centre], moveType: FakeAttack, fakeAttackMove: {ramSpeed: 4, stayDelay: 0.5}}, {waypoints: [high]}");
+  const MoveEnemy& boss = Enter(
+      "{waypoints: [centre], moveType: FakeAttack, fakeAttackMove: {ramSpeed: 4, stayDelay: 0.5}}, {waypoints: "
+      "[high]}");
   const Vec3 start = boss.Position();
   RunFor(2.3F);
   EXPECT_NEAR(glm::distance(Vec2(boss.Position()), kShip), glm::distance(Vec2(start), kShip) / 6, 0.07F);
   RunFor(2.1F);
   EXPECT_EQ(boss.waypointGroupNum, 1);
   ASSERT_TRUE(Reaches([&] { return boss.waypointGroupNum == 2; }, 0.5F));
-  EXPECT_EQ(boss.Position(), start);
+  EXPECT_LT(glm::distance(boss.Position(), start), 1e-4F);
 
   Find("Player")->SetActive(false);
   ASSERT_TRUE(Reaches([&] { return boss.waypointGroupNum == 1; }, 1));

@@ -79,10 +79,11 @@ TEST_F(BossShotTest, EachPatternHasItsCountTargetsAndSpeed) {
 }
 
 TEST_F(BossShotTest, ContentThatWouldStallABossIsRefused) {
-  for (const std::string& yaml : {Yaml(0, 1), Yaml(19, 1), Yaml(1, 0), std::string("BulletBossControl: {}"),
-                                  std::string("VolxShotCtrl: {}"), std::string("Volx_ShotBoss: {Shot_list_elements: []}"),
-                                  std::string("VolxNwayShot: {m_bulletPrefab: bosses/bullets/orb}"),
-                                  std::string("VolxCircleShot: {m_bulletPrefab: bosses/bullets/orb, m_bulletSpeed: 1, m_wayNum: 2}")}) {
+  for (const std::string& yaml :
+       {Yaml(0, 1), Yaml(19, 1), Yaml(1, 0), std::string("BulletBossControl: {}"), std::string("VolxShotCtrl: {}"),
+        std::string("Volx_ShotBoss: {Shot_list_elements: []}"),
+        std::string("VolxNwayShot: {m_bulletPrefab: bosses/bullets/orb}"),
+        std::string("VolxCircleShot: {m_bulletPrefab: bosses/bullets/orb, m_bulletSpeed: 1, m_wayNum: 2}")}) {
     EXPECT_THROW(Make(yaml), ContentError) << yaml;
   }
 }

@@ -25,7 +25,8 @@ TEST_F(HealthBarTest, ABarFollowsItsBossThroughOrangeAndRedAndGoesWithIt) {
     SCOPED_TRACE(name);
     const Ref<Object> boss = Bring(name).at(0);
     const Color healthy = Bars().at(0)->fill->color;
-    for (const auto& [share, color] : {std::pair{0.35F, healthy}, {0.33F, {1, 0.6894004F, 0, 1}}, {0.19F, {1, 0, 0, 1}}}) {
+    for (const auto& [share, color] :
+         {std::pair{0.35F, healthy}, {0.33F, {1, 0.6894004F, 0, 1}}, {0.19F, {1, 0, 0, 1}}}) {
       LeaveShare(boss, share);
       EXPECT_NEAR(Bars().at(0)->Share(), share, 0.001F);
       EXPECT_EQ(Bars().at(0)->fill->color, color);

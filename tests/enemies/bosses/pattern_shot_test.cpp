@@ -46,13 +46,22 @@ TEST_F(PatternShotTest, EachKindPlacesItsBullets) {
       {"Nway", "m_bulletNum: 4, m_wayNum: 4, m_betweenAngle: 15", {172.5, 187.5, 157.5, 202.5}, {}},
       {"SinWaveBulletNway", "m_bulletNum: 2, m_wayNum: 2, m_waveSpeed: 3, m_waveRangeSize: 40", {175, 185}, {}},
       {"WavingNway", "m_bulletNum: 2, m_wayNum: 2, m_waveCenterAngle: 90", {85, 95}, {}},
-      {"OverTakeNway", "m_bulletNum: 4, m_wayNum: 2, m_diffSpeed: 1, m_shiftAngle: 3", {175, 185, 178, 188}, {2, 2, 3, 3}},
+      {"OverTakeNway",
+       "m_bulletNum: 4, m_wayNum: 2, m_diffSpeed: 1, m_shiftAngle: 3",
+       {175, 185, 178, 188},
+       {2, 2, 3, 3}},
       {"SpiralNway", "m_bulletNum: 4, m_wayNum: 2, m_startAngle: 90, m_shiftAngle: 30", {85, 95, 115, 125}, {}},
-      {"SpiralMultiNway", "m_bulletNum: 5, m_wayNum: 2, m_spiralWayNum: 2, m_startAngle: 20, m_shiftAngle: 1", {15, 25, 196, 206, 17}, {}},
+      {"SpiralMultiNway",
+       "m_bulletNum: 5, m_wayNum: 2, m_spiralWayNum: 2, m_startAngle: 20, m_shiftAngle: 1",
+       {15, 25, 196, 206, 17},
+       {}},
       {"SpreadNway", "m_bulletNum: 4, m_wayNum: 2, m_diffSpeed: 0.5", {175, 185, 175, 185}, {2, 2, 1.5, 1.5}},
       {"SpreadNway", "m_bulletNum: 2, m_wayNum: 1, m_diffSpeed: 3", {180, 180}, {2, 2}},
       {"RandomSpiral", "m_bulletNum: 2, m_shiftAngle: 9, m_randomSpeedMin: 3, m_randomSpeedMax: 3", {180, 189}, {3, 3}},
-      {"RandomSpiralMulti", "m_bulletNum: 3, m_spiralWayNum: 2, m_shiftAngle: 9, m_randomSpeedMin: 3, m_randomSpeedMax: 3", {180, 360, 189}, {3, 3, 3}},
+      {"RandomSpiralMulti",
+       "m_bulletNum: 3, m_spiralWayNum: 2, m_shiftAngle: 9, m_randomSpeedMin: 3, m_randomSpeedMax: 3",
+       {180, 360, 189},
+       {3, 3, 3}},
       {"Paint", R"(m_paintDataText: "# a note\r\n*.*\n\n***")", {170, 180, 190, 170, 190}, {}},
       {"Paint", R"(m_paintDataText: "**\n..")", {165, 175}, {}},
   };
@@ -65,7 +74,9 @@ TEST_F(PatternShotTest, EachKindPlacesItsBullets) {
 }
 
 TEST_F(PatternShotTest, AnEvenScatterFillsEachQuarterOfItsRange) {
-  FireVolley(MakeShot("Random", "m_bulletNum: 8, m_randomRangeSize: 80, m_evenlyDistribute: true, m_randomSpeedMin: 1, m_randomSpeedMax: 2"));
+  FireVolley(MakeShot(
+      "Random",
+      "m_bulletNum: 8, m_randomRangeSize: 80, m_evenlyDistribute: true, m_randomSpeedMin: 1, m_randomSpeedMax: 2"));
   std::vector<float> angles = OfBullets(&BulletFlight::angle);
   std::sort(angles.begin(), angles.end());
   EXPECT_THAT(angles, AreNear({150, 150, 170, 170, 190, 190, 210, 210}, 10));
@@ -75,9 +86,14 @@ TEST_F(PatternShotTest, AnEvenScatterFillsEachQuarterOfItsRange) {
 TEST_F(PatternShotTest, LockOnKindsAimAtTheirTargetAndOnlyAimingOnesFollowIt) {
   Object& target = Make("{tag: mark, at: [-2, 2]}");
   const std::string aimed = "m_targetTagName: mark, m_bulletSpeed: 2, ";
-  const std::pair<const char*, const char*> kinds[] = {
-      {"Linear", ""}, {"Nway", ""}, {"OverTakeNway", ""}, {"SinWaveBulletNway", ""}, {"SpreadNway", ""}, {"WavingNway", ""},
-      {"Paint", "m_paintDataText: '*'"}, {"Random", "m_randomSpeedMin: 1, m_randomSpeedMax: 1"}};
+  const std::pair<const char*, const char*> kinds[] = {{"Linear", ""},
+                                                       {"Nway", ""},
+                                                       {"OverTakeNway", ""},
+                                                       {"SinWaveBulletNway", ""},
+                                                       {"SpreadNway", ""},
+                                                       {"WavingNway", ""},
+                                                       {"Paint", "m_paintDataText: '*'"},
+                                                       {"Random", "m_randomSpeedMin: 1, m_randomSpeedMax: 1"}};
   for (const auto& [kind, settings] : kinds) {
     FireVolley(MakeShot(kind + std::string("LockOn"), aimed + "m_bulletNum: 1, " + settings));
     EXPECT_THAT(OfBullets(&BulletFlight::angle), AreNear({90})) << kind;
@@ -97,7 +113,9 @@ TEST_F(PatternShotTest, LockOnKindsAimAtTheirTargetAndOnlyAimingOnesFollowIt) {
 }
 
 TEST_F(PatternShotTest, BulletsAccelerateTurnPauseWeaveHomeAndExpire) {
-  const auto expectAt = [](Vec2 actual, Vec2 expected) { EXPECT_THAT((std::vector{actual.x, actual.y}), AreNear({expected.x, expected.y}, 0.06F)); };
+  const auto expectAt = [](Vec2 actual, Vec2 expected) {
+    EXPECT_THAT((std::vector{actual.x, actual.y}), AreNear({expected.x, expected.y}, 0.06F));
+  };
   expectAt(AfterASecond("Linear", "m_accelerationSpeed: 4, m_useMaxSpeed: true, m_maxSpeed: 3"), {0, -0.5F});
   expectAt(AfterASecond("Linear", "m_accelerationSpeed: -1, m_useMinSpeed: true, m_minSpeed: 0.5"), {0, 1.375F});
   expectAt(AfterASecond("Linear", "m_accelerationTurn: 180"), {2 / kPi, 2});
@@ -107,7 +125,9 @@ TEST_F(PatternShotTest, BulletsAccelerateTurnPauseWeaveHomeAndExpire) {
   EXPECT_LT(AfterASecond("SinWaveBulletNway", weave + ", m_waveInverse: true").x, -0.3F);
 
   Object& target = Make("{tag: mark, at: [0, -9]}");
-  FireVolley(MakeShot("Homing", "m_bulletNum: 1, m_bulletSpeed: 1, m_targetTagName: mark, m_homingAngleSpeed: 30, m_useAutoRelease: true, m_autoReleaseTime: 1.2"));
+  FireVolley(MakeShot("Homing",
+                      "m_bulletNum: 1, m_bulletSpeed: 1, m_targetTagName: mark, m_homingAngleSpeed: 30, "
+                      "m_useAutoRelease: true, m_autoReleaseTime: 1.2"));
   target.SetPosition(Vec2{9, 2});
   game->Run(1);
   EXPECT_THAT(OfBullets(&BulletFlight::angle), AreNear({210}, 1));
@@ -134,7 +154,9 @@ TEST_F(PatternShotTest, TheSpeedFactorDoesNotCompound) {
 }
 
 TEST_F(PatternShotTest, WithoutBulletsNoKindLoops) {
-  for (const auto& [kind, pace, goesOn] : {std::tuple{"Nway", "m_nextLineDelay", true}, {"SpiralMulti", "m_betweenDelay", true}, {"Linear", "m_betweenDelay", false}}) {
+  for (const auto& [kind, pace, goesOn] : {std::tuple{"Nway", "m_nextLineDelay", true},
+                                           {"SpiralMulti", "m_betweenDelay", true},
+                                           {"Linear", "m_betweenDelay", false}}) {
     VolxPatternShot& shot = MakeShot(kind, fmt::format("m_bulletSpeed: 1, {}: 0", pace));
     shot.m_bulletPrefab = nullptr;
     shot.Shot();

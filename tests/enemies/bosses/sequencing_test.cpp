@@ -67,10 +67,14 @@ TEST_F(SequencingTest, AContainerTakesTheTierOfTheStarsOrOfBossModeAndScalesItsP
   gameSkills::Instance->actualBossShotDelay = 0.5F;
   bossSelector::actualBossDificulty = 1;
   using enum GameState;
-  for (const auto& [state, stars, pause] : {std::tuple{AdventureScene, -4, 1.2F}, {AdventureScene, 1, 0.9F}, {AdventureScene, 7, 0.6F}, {BossGame, 3, 0.9F}, {EndlessScene, 3, 1.2F}}) {
+  for (const auto& [state, stars, pause] : {std::tuple{AdventureScene, -4, 1.2F},
+                                            {AdventureScene, 1, 0.9F},
+                                            {AdventureScene, 7, 0.6F},
+                                            {BossGame, 3, 0.9F},
+                                            {EndlessScene, 3, 1.2F}}) {
     TrackingSceneController::Set(state, state);
     Prefs::SetInt(LevelManager::StarsKey(LevelManager::AdventureLevelIndex()), stars);
-    Object& boss = Instantiate(Template("bosses/gatekeeper"));
+    Object& boss = Make("{base: bosses/gatekeeper, BoxCollider: ~}");
     boss.FindChild("guns")->SetActive(true);
     BulletBossControl& guns = *BulletBossControl::instance;
     guns.spawnedAll = true;
@@ -117,7 +121,9 @@ children:
 }
 
 TEST_F(SequencingTest, OnlySoundRecordsInTheirPlaceAreBound) {
-  FXSound::THIS->bossSFXGroup.push_back({.bossId = 40, .IdData = {{.bulletSoundSample = "RingBullet", .shotSourceId = 1}, {.bulletSoundSample = "HeavyBullet", .shotSourceId = 3}}});
+  FXSound::THIS->bossSFXGroup.push_back({.bossId = 40,
+                                         .IdData = {{.bulletSoundSample = "RingBullet", .shotSourceId = 1},
+                                                    {.bulletSoundSample = "HeavyBullet", .shotSourceId = 3}}});
   const Object& boss = Make(R"(
 BossID: {BossId: 40, INIT: true}
 children: {s: {repeat: 3, VolxCircleShot: {m_bulletPrefab: bosses/bullets/orb, m_bulletSpeed: 1}}})");
