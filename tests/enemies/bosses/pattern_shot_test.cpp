@@ -1,6 +1,7 @@
 #include "battle/game_skills.h"
 #include "emitter_test.h"
 #include "enemies/bosses/emitter/bullet_pool.h"
+#include "enemies/shots/enemy_projectile.h"
 
 namespace ember {
 namespace {
@@ -179,6 +180,21 @@ TEST_F(PatternShotTest, ATimeBombBurstsAgainWhenItIsReused) {
     game->Run(0.7F);
     EXPECT_FALSE(bomb->IsLive());
   }
+}
+
+TEST_F(PatternShotTest, AReflectedShotOutlivesItsCarrier) {
+  VolxPatternShot& gun = MakeShot("Linear", "m_bulletNum: 1, m_bulletSpeed: 2");
+  FireVolley(gun);
+  game->Run(0.5F);
+  const Ref<Object> shot = Bullets().at(0)->object().Child(0);
+  const float height = shot->Position().y;
+  shot->Get<BulletEnemy>().Reflect(1, {0, 1, 0}, Layers::Index("playerShot"));
+  VolxBulletPool::ReleaseAll();
+  game->Run(0.2F);
+  EXPECT_TRUE(shot->IsActive());
+  EXPECT_GT(shot->Position().y, height + 0.3F);
+  FireVolley(gun);
+  EXPECT_TRUE(Bullets().at(0)->object().InChildren<BulletEnemy>());
 }
 
 TEST_F(PatternShotTest, ABulletDefeatsTheShip) {

@@ -5,6 +5,7 @@
 #include "emitter_test.h"
 #include "enemies/bosses/bullet_boss_control.h"
 #include "enemies/bosses/emitter/shot_ctrl.h"
+#include "engine/animation/animator.h"
 
 namespace ember {
 namespace {
@@ -118,6 +119,22 @@ children:
   s<number>: {repeat: 3, VolxLinearShot: {m_bulletPrefab: bosses/bullets/orb, m_bulletNum: 1, m_bulletSpeed: <number>}})");
   game->Run(0.8F);
   EXPECT_THAT(OfBullets(&BulletFlight::speed), testing::UnorderedElementsAre(1, 2, 3));
+}
+
+TEST_F(SequencingTest, TimedMessagesDriveTheAnimationUnlessTheShotGoesOffFirst) {
+  Object& boss = Make(R"(
+bossAnimController: {bossAnimator: .}
+Animator: {states: {idle: {on: {shot2: firing}}, firing: {on: {animationExit: idle}}}}
+Volx_ShotList: {manualTimer: true, OnEnable_StartFireAnim: true, startShotTime: 0.3, endShotTime: 0.6,
+                shot_Event_Name: fireShot2}
+children: {shot: {VolxCircleShot: {m_bulletPrefab: bosses/bullets/orb, m_bulletSpeed: 1}}})");
+  for (const char* state : {"idle", "firing", "idle"}) {
+    game->Run(0.25F);
+    EXPECT_EQ(boss.Get<Animator>().StateName(), state);
+  }
+  for (const bool on : {false, true, false}) boss.Child(0).SetActive(on);
+  game->Run(0.45F);
+  EXPECT_EQ(boss.Get<Animator>().StateName(), "idle");
 }
 
 TEST_F(SequencingTest, OnlySoundRecordsInTheirPlaceAreBound) {
