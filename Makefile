@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: build play test test-sanitized format check-format clean packages test-packages
+.PHONY: build play test test-sanitized campaign career format check-format clean packages test-packages
 
 build: packages build/build.ninja
 	ninja -C build -j$(JOBS)
@@ -17,6 +17,12 @@ test-sanitized: test-packages
 	cmake -B build-asan -G Ninja -DSANITIZE=address,undefined
 	ninja -C build-asan -j$(JOBS) all tests
 	ctest --test-dir build-asan -j$(JOBS) --output-on-failure
+
+campaign: build
+	build/campaign --jobs $(JOBS) $(ARGS)
+
+career: build
+	build/career --jobs $(JOBS) $(ARGS)
 
 format: test-packages
 	@clang-format -i $(SOURCES)

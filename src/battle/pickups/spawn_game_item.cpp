@@ -7,6 +7,7 @@
 #include "battle/player/player.h"
 #include "engine/core.h"
 #include "engine/render/sprite.h"
+#include "platform/prefs.h"
 
 namespace ember {
 namespace {
@@ -19,6 +20,14 @@ std::vector<Ref<shipData>> OwnedShips(const Player& ship) {
     if (shipData* record = ship.RecordOf(variant); record && record->isBuy) owned.emplace_back(record);
   }
   return owned;
+}
+
+/// The ship last shown in the garage if it is owned, else the owned one with the highest number.
+std::vector<Ref<shipData>> GarageShip(const std::vector<Ref<shipData>>& owned) {
+  if (owned.empty()) return {};
+  const int shown = Prefs::GetInt("garageSelectedShip");
+  const auto found = std::ranges::find(owned, shown, [](const Ref<shipData>& record) { return record->shipID; });
+  return {found == owned.end() ? owned.back() : *found};
 }
 
 }  // namespace
@@ -37,6 +46,7 @@ void SpawnGameItem::Describe(Schema<SpawnGameItem>& schema) {
       .Field("boosterPickup", &SpawnGameItem::boosterPickup)
       .Field("shipPickups", &SpawnGameItem::shipPickups)
       .Field("onlyBuyedShip", &SpawnGameItem::onlyBuyedShip)
+      .Field("onlyGarageShip", &SpawnGameItem::onlyGarageShip)
       .Action("DropItem", &SpawnGameItem::DropItem)
       .Check(&SpawnGameItem::CheckPosition);
 }
@@ -63,9 +73,13 @@ void SpawnGameItem::DropItem() {
   CallLater("DropItem", randomNumber);
 }
 
-std::optional<int> SpawnGameItem::DrawShip() {
+std::optional<int> SpawnGameItem::DrawShip() const {
   if (!Player::instance) return std::nullopt;
   buyedShip = OwnedShips(*Player::instance);
+  if (onlyGarageShip) {
+    if (Player::instance->actualShip != 0) return std::nullopt;
+    buyedShip = GarageShip(*buyedShip);
+  }
   const auto draw = [] { return Random::Pick(*buyedShip)->shipID; };
   if (LevelManagerBase::Is(&LevelManagerBase::IsSurvival))
     return buyedShip->empty() ? std::nullopt : std::optional(draw());

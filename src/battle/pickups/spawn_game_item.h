@@ -28,7 +28,7 @@ class SpawnGameItem : public Component {
 
  private:
   std::string CheckPosition() const;
-  static std::optional<int> DrawShip();
+  std::optional<int> DrawShip() const;
   void Drop(const Ref<Object>& pickup) const;
 
   DropMode selectMode = DropMode::ShipDrop;
@@ -42,6 +42,8 @@ class SpawnGameItem : public Component {
   /// By ship number.
   std::vector<Ref<Object>> shipPickups;
   bool onlyBuyedShip = false;
+  /// Offers only the ship chosen in the garage, and nothing to whoever has left ship 0 already.
+  bool onlyGarageShip = false;
   float randomNumber = 0;
 };
 
