@@ -23,7 +23,9 @@ void Drone::Describe(Schema<Drone>& schema) {
 
 bool Drone::IsValidGameState() { return Player::instance && !GameManagerBehavior::IsGameOver(); }
 
-bool Drone::IsEnabled() const { return std::find(ActiveDrones->begin(), ActiveDrones->end(), this) != ActiveDrones->end(); }
+bool Drone::IsEnabled() const {
+  return std::find(ActiveDrones->begin(), ActiveDrones->end(), this) != ActiveDrones->end();
+}
 
 void Drone::OnCreate() {
   Data = Get<shipData>();

@@ -58,7 +58,9 @@ void Shield10::Describe(Schema<Shield10>& schema) {
       .Check(&Shield10::CheckLayer);
 }
 
-std::string Shield10::CheckLayer() const { return Layers::Find(convertLayer) < 0 ? "convertLayer must name a layer" : ""; }
+std::string Shield10::CheckLayer() const {
+  return Layers::Find(convertLayer) < 0 ? "convertLayer must name a layer" : "";
+}
 
 void Shield10::SetUpgrade(int /*min*/, int /*max*/, int level) {
   LifeTimeLeft = AtLevel(level, LifeTimeLeft, powerTimeIncrease);

@@ -34,7 +34,9 @@ class ShieldProjectile : public Component {
 class ShieldShockWave : public ShieldProjectile {
  public:
   static void Describe(Schema<ShieldShockWave>& schema);
-  void Initialize(float angle, float unitsPerSecond, float distance) { InitializeBase(angle, unitsPerSecond, distance); }
+  void Initialize(float angle, float unitsPerSecond, float distance) {
+    InitializeBase(angle, unitsPerSecond, distance);
+  }
 
  private:
   void OnLifeTimeEnd() override { EndFlight(spawnOnLifeTimeEnd); }
