@@ -11,6 +11,8 @@ class globalLockSystem : public Component {
 
   /// After an adventure victory: true if it announces something newly opened, and so takes over the way out.
   bool chkAction() { return false; }
+
+  bool isEnabledLockSystem = true;
 };
 
 }  // namespace ember

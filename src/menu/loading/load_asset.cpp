@@ -10,12 +10,14 @@ REGISTER_COMPONENT(loadAsset);
 void loadAsset::Describe(Schema<loadAsset>& schema) { schema.Required("myBossSelector", &loadAsset::myBossSelector); }
 
 void loadAsset::OnCreate() {
-  // Under a parent that is off, no copy wakes up as an enemy.
+  // Under a parent that is off, no copy wakes up before it is shown.
   Object& cradle = Object::Create("cradle");
   cradle.SetActive(false);
   myBossSelector->textureRenderBossPrefabs.clear();
   for (const Ref<Object>& boss : myBossSelector->bossPrefabs) {
-    Object& copy = Instantiate(*boss, cradle);
+    // A whole boss would wake up and fight, so of one that has a hull only that is copied.
+    const Object* hull = boss->FindChild("hull");
+    Object& copy = Instantiate(hull ? *hull : *boss, cradle);
     copy.SetActive(false);
     copy.SetParent(&object(), false);
     myBossSelector->textureRenderBossPrefabs.emplace_back(copy);
