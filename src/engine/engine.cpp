@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "engine/content/builder.h"
-#include "engine/content/library.h"
+#include "engine/content/loading/builder.h"
+#include "engine/content/loading/library.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/scene/faults.h"
 #include "engine/scene/find.h"
-#include "engine/scene/lifecycle.h"
+#include "engine/scene/internal/lifecycle.h"
+#include "engine/scene/internal/scene_loader.h"
 #include "engine/scene/per_run.h"
-#include "engine/scene/scene_loader.h"
 #include "engine/time/calls.h"
 #include "engine/time/routines.h"
 

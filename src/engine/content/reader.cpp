@@ -1,9 +1,9 @@
 #include "engine/content/reader.h"
 
-#include "engine/content/builder.h"
-#include "engine/content/expansion.h"
+#include "engine/content/loading/builder.h"
+#include "engine/content/loading/expansion.h"
+#include "engine/scene/internal/type_name.h"
 #include "engine/scene/spawn.h"
-#include "engine/scene/type_name.h"
 
 namespace ember {
 namespace {

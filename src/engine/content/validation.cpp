@@ -1,8 +1,8 @@
 #include "engine/content/validation.h"
 
-#include "engine/content/builder.h"
 #include "engine/content/content.h"
-#include "engine/scene/lifecycle.h"
+#include "engine/content/loading/builder.h"
+#include "engine/scene/internal/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/spawn.h"
 

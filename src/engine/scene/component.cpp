@@ -1,7 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "engine/content/description.h"
-#include "engine/scene/lifecycle.h"
+#include "engine/scene/internal/lifecycle.h"
 
 namespace ember {
 

@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/scene/type_name.h"
+#include "engine/scene/internal/type_name.h"
 
 namespace ember {
 namespace {

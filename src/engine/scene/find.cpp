@@ -1,6 +1,6 @@
 #include "engine/scene/find.h"
 
-#include "engine/scene/directory.h"
+#include "engine/scene/internal/directory.h"
 
 namespace ember {
 namespace {

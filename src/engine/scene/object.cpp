@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "engine/scene/component.h"
-#include "engine/scene/directory.h"
 #include "engine/scene/faults.h"
+#include "engine/scene/internal/directory.h"
+#include "engine/scene/internal/lifecycle.h"
+#include "engine/scene/internal/pool.h"
+#include "engine/scene/internal/type_name.h"
 #include "engine/scene/layers.h"
-#include "engine/scene/lifecycle.h"
-#include "engine/scene/pool.h"
-#include "engine/scene/type_name.h"
 
 namespace ember {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/scene/type_name.h"
+#include "engine/scene/internal/type_name.h"
 
 namespace ember {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/content/library.h"
+#include "engine/content/loading/library.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/content/content.h"
-#include "engine/content/expansion.h"
+#include "engine/content/loading/expansion.h"
 
 namespace ember {
 namespace {

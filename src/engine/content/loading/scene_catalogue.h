@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/expansion.h"
+#include "engine/content/loading/expansion.h"
 
 namespace ember {
 

@@ -1,7 +1,7 @@
-#include "engine/scene/lifecycle.h"
+#include "engine/scene/internal/lifecycle.h"
 
-#include "engine/scene/directory.h"
 #include "engine/scene/faults.h"
+#include "engine/scene/internal/directory.h"
 
 namespace ember {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/scene/directory.h"
+#include "engine/scene/internal/directory.h"
 
 #include <memory>
 #include <unordered_map>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/scene/hook_lists.h"
+#include "engine/scene/internal/hook_lists.h"
 #include "engine/scene/system.h"
 
 namespace ember {

@@ -1,4 +1,4 @@
-#include "engine/scene/hook_lists.h"
+#include "engine/scene/internal/hook_lists.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "engine/content/expansion.h"
+#include "engine/content/loading/expansion.h"
 
 #include "engine/content/content.h"
 

@@ -1,7 +1,7 @@
-#include "engine/scene/copier.h"
+#include "engine/scene/internal/copier.h"
 
 #include "engine/content/description.h"
-#include "engine/scene/directory.h"
+#include "engine/scene/internal/directory.h"
 
 namespace ember {
 

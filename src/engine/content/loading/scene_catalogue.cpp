@@ -1,4 +1,4 @@
-#include "engine/content/scene_catalogue.h"
+#include "engine/content/loading/scene_catalogue.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
-#include "engine/scene/directory.h"
 #include "engine/scene/faults.h"
-#include "engine/scene/lifecycle.h"
+#include "engine/scene/internal/directory.h"
+#include "engine/scene/internal/lifecycle.h"
 
 namespace ember {
 

@@ -1,9 +1,9 @@
-#include "engine/scene/scene_loader.h"
+#include "engine/scene/internal/scene_loader.h"
 
-#include "engine/content/builder.h"
-#include "engine/content/scene_catalogue.h"
+#include "engine/content/loading/builder.h"
+#include "engine/content/loading/scene_catalogue.h"
 #include "engine/scene/faults.h"
-#include "engine/scene/lifecycle.h"
+#include "engine/scene/internal/lifecycle.h"
 
 namespace ember {
 namespace {

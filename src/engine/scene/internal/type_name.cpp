@@ -1,4 +1,4 @@
-#include "engine/scene/type_name.h"
+#include "engine/scene/internal/type_name.h"
 
 #include <cxxabi.h>
 

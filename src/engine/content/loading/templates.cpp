@@ -1,5 +1,5 @@
-#include "engine/content/builder.h"
-#include "engine/content/scene_catalogue.h"
+#include "engine/content/loading/builder.h"
+#include "engine/content/loading/scene_catalogue.h"
 #include "engine/scene/spawn.h"
 #include "engine/scene/system.h"
 

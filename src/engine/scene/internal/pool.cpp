@@ -1,9 +1,9 @@
-#include "engine/scene/pool.h"
+#include "engine/scene/internal/pool.h"
 
 #include <stdexcept>
 
-#include "engine/scene/copier.h"
-#include "engine/scene/lifecycle.h"
+#include "engine/scene/internal/copier.h"
+#include "engine/scene/internal/lifecycle.h"
 
 namespace ember {
 namespace {

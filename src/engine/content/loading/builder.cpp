@@ -1,6 +1,6 @@
-#include "engine/content/builder.h"
+#include "engine/content/loading/builder.h"
 
-#include "engine/content/expansion.h"
+#include "engine/content/loading/expansion.h"
 #include "engine/content/values.h"
 #include "engine/scene/layers.h"
 
