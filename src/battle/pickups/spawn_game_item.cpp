@@ -25,7 +25,7 @@ std::vector<Ref<shipData>> OwnedShips(const Player& ship) {
 /// The ship last shown in the garage if it is owned, else the owned one with the highest number.
 std::vector<Ref<shipData>> GarageShip(const std::vector<Ref<shipData>>& owned) {
   if (owned.empty()) return {};
-  const int shown = Prefs::GetInt("garageSelectedShip");
+  const int shown = Prefs::GetInt("garageSelectedShip", -1);
   const auto found = std::ranges::find(owned, shown, [](const Ref<shipData>& record) { return record->shipID; });
   return {found == owned.end() ? owned.back() : *found};
 }
