@@ -28,7 +28,8 @@ class BossJourney : public Journey, public testing::WithParamInterface<std::tupl
   void MeetBoss(float strength, bool invulnerable) {
     Content::AddFile("scenes/Lair",
                      fmt::format("{{base: scenes/battle/adventure, with: {{number: 1, strength: {}, subtitle: Lair, "
-                                 "normal: [bosses/{}], hard: <normal>, insane: <normal>}}}}",
+                                 "normal: [bosses/{}], hard: <normal>, insane: <normal>}}, "
+                                 "children: {{droppers: {{children: {{bestShip0: ~, bestShip1: ~}}}}}}}}",
                                  strength, kBosses[Boss()]));
     Prefs::SetInt(LevelManager::StarsKey(LevelManager::AdventureLevelIndex()), std::get<1>(GetParam()));
     game->Start("Lair", GameState::AdventureScene);

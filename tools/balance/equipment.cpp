@@ -54,7 +54,6 @@ Equipment Equipment::Saved(int ship) {
 
 void Equipment::Grant() const {
   const shipData& record = ShipRecord(ship);
-  Prefs::SetInt("garageSelectedShip", ship);
   Prefs::SetInt(record.OwnedKey(), 1);
   Prefs::SetInt(record.PowerKey(), power);
   Prefs::SetInt(record.FireLevelKey(), fire);

@@ -7,7 +7,6 @@
 #include "battle/player/player.h"
 #include "engine/core.h"
 #include "engine/render/sprite.h"
-#include "platform/prefs.h"
 
 namespace ember {
 namespace {
@@ -22,12 +21,10 @@ std::vector<Ref<shipData>> OwnedShips(const Player& ship) {
   return owned;
 }
 
-/// The ship last shown in the garage if it is owned, else the owned one with the highest number.
-std::vector<Ref<shipData>> GarageShip(const std::vector<Ref<shipData>>& owned) {
-  if (owned.empty()) return {};
-  const int shown = Prefs::GetInt("garageSelectedShip", -1);
-  const auto found = std::ranges::find(owned, shown, [](const Ref<shipData>& record) { return record->shipID; });
-  return {found == owned.end() ? owned.back() : *found};
+/// Orders ships by their guns. The next ship or the next skin is worth about three levels.
+int Rank(const Ref<shipData>& ship) {
+  constexpr int kLevelsPerGrade = 3;
+  return kLevelsPerGrade * (ship->shipID + ship->shipSkin) + ship->shipPower + ship->fireLevel;
 }
 
 }  // namespace
@@ -46,7 +43,7 @@ void SpawnGameItem::Describe(Schema<SpawnGameItem>& schema) {
       .Field("boosterPickup", &SpawnGameItem::boosterPickup)
       .Field("shipPickups", &SpawnGameItem::shipPickups)
       .Field("onlyBuyedShip", &SpawnGameItem::onlyBuyedShip)
-      .Field("onlyGarageShip", &SpawnGameItem::onlyGarageShip)
+      .Field("onlyBestShip", &SpawnGameItem::onlyBestShip)
       .Action("DropItem", &SpawnGameItem::DropItem)
       .Check(&SpawnGameItem::CheckPosition);
 }
@@ -76,9 +73,9 @@ void SpawnGameItem::DropItem() {
 std::optional<int> SpawnGameItem::DrawShip() const {
   if (!Player::instance) return std::nullopt;
   buyedShip = OwnedShips(*Player::instance);
-  if (onlyGarageShip) {
-    if (Player::instance->actualShip != 0) return std::nullopt;
-    buyedShip = GarageShip(*buyedShip);
+  if (onlyBestShip) {
+    if (Player::instance->actualShip != 0 || buyedShip->empty()) return std::nullopt;
+    buyedShip = std::vector{std::ranges::max(*buyedShip, {}, Rank)};
   }
   const auto draw = [] { return Random::Pick(*buyedShip)->shipID; };
   if (LevelManagerBase::Is(&LevelManagerBase::IsSurvival))

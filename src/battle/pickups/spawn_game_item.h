@@ -42,8 +42,8 @@ class SpawnGameItem : public Component {
   /// By ship number.
   std::vector<Ref<Object>> shipPickups;
   bool onlyBuyedShip = false;
-  /// Offers only the ship chosen in the garage, and nothing to whoever has left ship 0 already.
-  bool onlyGarageShip = false;
+  /// Offers only the strongest ship that is owned, and nothing to whoever has left ship 0 already.
+  bool onlyBestShip = false;
   float randomNumber = 0;
 };
 

@@ -149,5 +149,20 @@ TEST_F(PickupsTest, TheShipDropperOffersOnlyAnotherOwnedShip) {
   for (const Ref<MoveItem>& pickup : dropped) EXPECT_EQ(pickup->object().Name(), "ship6");
 }
 
+TEST_F(PickupsTest, TheCampaignSendsTheStrongestOwnedShipAndThenNoOther) {
+  for (const char* key : {"Kestrel isBuy", "Twinfang isBuy", "Manta isBuy"}) Prefs::SetInt(key, 1);
+  Prefs::SetInt("Twinfang shipPower", 9);
+  game->Start("Level1", GameState::AdventureScene);
+  game->Step(2);
+  LevelManager::instance->object().SetActive(false);
+  game->Run(3);
+  EXPECT_EQ(Ship().actualShip, 2);
+  const auto isShipOffered = [] {
+    return std::ranges::any_of(FindAllOfType<MoveItem>(),
+                               [](const Ref<MoveItem>& item) { return item->object().Name().starts_with("ship"); });
+  };
+  EXPECT_FALSE(game->RunUntil(isShipOffered, 20));
+}
+
 }  // namespace
 }  // namespace ember
