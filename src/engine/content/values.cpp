@@ -66,7 +66,26 @@ int ReadEnum(std::string_view names, const Node& node) {
   return *value;
 }
 
+/// The records of a table that is written by columns. A single value stands for a whole column.
+static std::vector<Node> RowsOf(const Node& columns) {
+  size_t count = 0;
+  for (const auto& [key, column] : columns.Entries()) {
+    if (column.IsList()) count = std::max(count, column.Items().size());
+  }
+  std::vector<Node> rows;
+  for (size_t row = 0; row < count; ++row) {
+    std::vector<Node::Entry> cells;
+    for (const auto& [key, column] : columns.Entries()) {
+      if (column.IsList() && column.Items().size() != count) column.Fail("expected a list of " + std::to_string(count));
+      cells.push_back({key, column.IsList() ? column.Items()[row] : column});
+    }
+    rows.emplace_back(columns.Where(), std::move(cells));
+  }
+  return rows;
+}
+
 std::vector<Node> ReadEntries(const Node& node, const Reader& reader, bool areReferences) {
+  if (const Node* columns = node.IsMap() ? node.Find("byColumns") : nullptr) return RowsOf(*columns);
   std::vector<Node> written = node.IsList() || node.IsNull() ? node.Items() : std::vector{node};
   if (!areReferences) return written;
   std::vector<Node> entries;
