@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace ember {
+
+class shipData;
+struct garageData;
+
+/// All that one purchase in the garage charges. The buttons test and the purchases take the very same amounts.
+class Price {
+ public:
+  static Price OfItem(const shipData& item);
+  /// The step from the item's present power, drone or shield level.
+  static Price OfPowerStep(const shipData& item);
+  static Price OfFireStep(const shipData& ship, int gemKind);
+  static Price OfSkin(const garageData& skin, int gemKind);
+
+  bool IsCovered() const;
+  /// No balance falls below 0.
+  void Pay() const;
+
+ private:
+  Price& Add(const std::string& counter, int amount, bool charged = true);
+
+  std::map<std::string, int> amounts;
+};
+
+/// Whole thousands are set off by dots: "12.500".
+std::string GroupThousands(int amount);
+
+}  // namespace ember

@@ -1,0 +1,95 @@
+#include "hangar/profile/user_name.h"
+
+#include "battle/levels/level_manager.h"
+#include "engine/core.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/text.h"
+#include "menu/setup.h"
+#include "online/api.h"
+
+namespace ember {
+namespace {
+
+constexpr int kLowestNumber = 100000;
+constexpr int kHighestNumber = 999999;
+
+std::string MakeUpName() {
+  const char* first = UserName::defaultNames[Random::Index(UserName::defaultNames.size())];
+  return fmt::format("{0}{1}", first, Random::Int(kLowestNumber, kHighestNumber + 1));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UserName);
+
+void UserName::Describe(Schema<UserName>& schema) {
+  schema.Required("inputField", &UserName::inputField)
+      .Field("button", &UserName::button)
+      .Field("errorMessage", &UserName::errorMessage)
+      .Field("firstStartWindow", &UserName::firstStartWindow)
+      .Field("userNameUI", &UserName::userNameUI)
+      .Field("filters", &UserName::filters)
+      .Action("ValidateName", &UserName::ValidateName)
+      .Action("FinalizeName", &UserName::FinalizeName)
+      .Action("saveUserName", &UserName::saveUserName)
+      .Action("waitedLoad", &UserName::waitedLoad);
+}
+
+void UserName::OnCreate() {
+  Instance = this;
+  HomeInit();
+  suggestedName = Prefs::HasKey(kKey) ? *Name : MakeUpName();
+  inputField->limit = maxCharacters;
+  inputField->SetValue(suggestedName);
+  ValidateName(inputField->Value());
+  if (userNameUI) userNameUI->text = inputField->Value();
+  generateAIName();
+}
+
+void UserName::OnStart() { SetActive(firstStartWindow, !Prefs::HasKey(kKey)); }
+
+void UserName::HomeInit() { Name = Prefs::GetString(kKey, *Name); }
+
+std::string UserName::generateAIName() {
+  LevelManager::AI_Name00 = MakeUpName();
+  LevelManager::AI_Name01 = MakeUpName();
+  LevelManager::AI_Name02 = MakeUpName();
+  return LevelManager::AI_Name00;
+}
+
+bool UserName::IsValid() const { return std::ssize(CharactersOf(inputField->Value())) >= minCharacters; }
+
+void UserName::ValidateName(const std::string& text) {
+  std::string cleaned = text;
+  for (const TextFilter& filter : filters) cleaned = filter.Clean(cleaned);
+  inputField->SetValue(cleaned);
+  Log::Debug("Value {}", cleaned);
+  SetActive(button, IsValid());
+  SetActive(errorMessage, !IsValid());
+}
+
+void UserName::FinalizeName() {
+  Name = inputField->Value();
+  Prefs::SetString(kKey, *Name);
+  Prefs::Save();
+  Log::Debug("Save Profile Name");
+  if (userNameUI) userNameUI->text = *Name;
+}
+
+void UserName::saveUserName() {
+  if (!Prefs::HasKey(kKey)) {
+    if (!IsValid()) inputField->SetValue(suggestedName);
+    FinalizeName();
+    Log::Debug("First Start, Nix User Name");
+  }
+  if (!API::Instance) return;
+  API::Instance->SetEnabled(true);
+  API::Instance->Start();
+}
+
+void UserName::waitedLoad() {
+  Run(setup::destroyDontDestroyObjects());
+  Scenes::Load(setup::kMainScene);
+}
+
+}  // namespace ember
