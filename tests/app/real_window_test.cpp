@@ -17,7 +17,7 @@ namespace ember {
 namespace {
 
 /// A button of the first screen that changes most of the picture. Nothing else here knows the menu.
-constexpr std::string_view kButtonLabel = "MODES";
+constexpr std::string_view kButtonLabel = "CONFIRM";
 constexpr float kSecondsToSettle = 2;
 /// The window is made wider than the game, which leaves a bar of this width on each side.
 constexpr int kBar = 100;

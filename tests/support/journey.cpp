@@ -6,7 +6,9 @@
 
 namespace ember {
 
-Journey::Journey() : options{.dataFolder = folder / "data"}, game(std::make_unique<Driver>(options)) {}
+Journey::Journey() : options{.dataFolder = folder / "data"}, game(std::make_unique<Driver>(options)) {
+  Prefs::SetString("UserName", "Tester");
+}
 
 Journey::~Journey() { Quit(); }
 

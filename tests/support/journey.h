@@ -13,7 +13,7 @@
 
 namespace ember {
 
-/// Plays the whole game from a new save. Write preferences first if need be, then `game->Start()`.
+/// Plays the whole game from a save that holds only a name. Write preferences first if need be, then `game->Start()`.
 /// A fault fails the test. The steps below throw, and so end the test, saying what the screen showed instead.
 class Journey : public testing::Test {
  protected:

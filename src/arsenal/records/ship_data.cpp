@@ -99,7 +99,7 @@ void shipData::Enable() {
   shipPower = LoadOrCreate(PowerKey(), 1);
   fireLevel = LoadOrCreate(FireLevelKey(), 0);
   Prefs::Save();
-  isBuy = fixBuyedShip || Prefs::HasKey(OwnedKey());
+  isBuy = IsOwned();
   if (InSurvival() && IsShip() && !skins.empty() && !object().IsTemplate()) {
     shipSkin = 0;
     SetSelectedSkin();
@@ -109,6 +109,8 @@ void shipData::Enable() {
   // A template stays unchecked, or its copies would wear the skin of the first battle for ever.
   firstCheck = object().IsTemplate();
 }
+
+bool shipData::IsOwned() const { return fixBuyedShip || Prefs::HasKey(OwnedKey()); }
 
 void shipData::LoadDroneLevel() {
   droneLevel = Prefs::GetInt(DroneLevelKey(), 1);

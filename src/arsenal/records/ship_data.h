@@ -47,6 +47,8 @@ class shipData : public Component, public IWeaponLevelSource {
   /// Works out the two sums from `Level`, without the player-damage factor.
   void RecomputeSums() { ComputeSums(Level()); }
 
+  /// Asks the preferences, where `isBuy` is only as fresh as the last reload.
+  bool IsOwned() const;
   bool IsShip() const { return !isDrone && !isShield; }
   int Level() const { return isDrone ? droneLevel : isShield ? shieldLevel : shipPower; }
   int WeaponLevel() const override { return Level(); }

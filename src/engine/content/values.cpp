@@ -1,5 +1,7 @@
 #include "engine/content/values.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 
 namespace ember {
@@ -19,7 +21,7 @@ Color ParseHexColor(const Node& node) {
   uint32_t packed = 0;
   const char* end = digits.data() + digits.size();
   if (digits.size() != 9 || digits[0] != '#' || std::from_chars(digits.data() + 1, end, packed, 16).ptr != end) {
-    node.Fail(std::string("expected ") + kColorShape);
+    node.Fail(fmt::format("expected {}", kColorShape));
   }
   const auto channel = [packed](int shift) { return static_cast<float>(packed >> shift & 0xFF) / 255; };
   return {channel(24), channel(16), channel(8), channel(0)};

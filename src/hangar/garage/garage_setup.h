@@ -43,6 +43,7 @@ class garageSetup : public Component {
   static void Describe(Schema<garageSetup>& schema);
   void OnEnable() override;
   void OnStart() override;
+  void OnDisable() override { disableGaragePfxRender(); }
   void waitSelectedShip() { selectedship(selectShip); }
   void getCoins();
   void cleanGarageDevice();

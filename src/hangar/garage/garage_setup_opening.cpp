@@ -52,6 +52,7 @@ void garageSetup::OnEnable() {
   selectShip = InitialSelection();
   carousel->GoToPanel(selectShip);
   FXSound::selectShip();
+  enableGaragePfxRender();
 }
 
 void garageSetup::ReportOpening() {

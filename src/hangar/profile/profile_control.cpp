@@ -32,7 +32,6 @@ void profileControl::Describe(Schema<profileControl>& schema) {
       .Required("adv_StarsPrint", &Self::adv_StarsPrint)
       .Required("boss_levelsPrint", &Self::boss_levelsPrint)
       .Required("pvp_ExperiencePrint", &Self::pvp_ExperiencePrint)
-      .Field("bossControll", &Self::bossControll)
       .Check(&Self::CheckLists)
       .Action("getLevelsValue", &Self::getLevelsValue)
       .Action("setOpenScreen", &Self::setOpenScreen);
@@ -59,8 +58,9 @@ void profileControl::OnDisable() {
 void profileControl::getLevelsValue() {
   adv_FinishedLevelPrint->text = std::to_string(adventure::Completed());
   adv_StarsPrint->text = std::to_string(Prefs::GetInt("playerStars"));
+  if (!bossControll) bossControll = FindOfType<bossSelector>(true);
   boss_levelsPrint->text = std::to_string(bossControll ? bossControll->getActivatedBoss() : 0);
-  pvp_ExperiencePrint->text = "0";
+  pvp_ExperiencePrint->SetText("0");
 }
 
 void profileControl::setOpenScreen(bool val) {
