@@ -87,7 +87,9 @@ void garageSetup::ShowBalances() {
   Print(playerCoins, Wallet::Coins());
   Print(playerCrystals, Wallet::Crystals());
   Print(playerDiamonds, Wallet::Diamonds());
-  Print(playerGem, isShield ? Wallet::ShieldCard() : isDrone && !isSkin ? Wallet::DroneCards() : Wallet::Gem(ItemNumber()));
+  Print(playerGem, isShield             ? Wallet::ShieldCard()
+                   : isDrone && !isSkin ? Wallet::DroneCards()
+                                        : Wallet::Gem(ItemNumber()));
 }
 
 void garageSetup::ShowPurchase() {

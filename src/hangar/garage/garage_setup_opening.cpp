@@ -33,7 +33,9 @@ int WithinOr(int number, size_t count, int fallback) {
 
 const char* garageSetup::Kind() const { return isShield ? "shield" : isDrone && !isSkin ? "drone" : "ship"; }
 
-const char* garageSetup::SelectionKey() const { return isShield ? kShieldKey : isDrone && !isSkin ? kDroneKey : kShipKey; }
+const char* garageSetup::SelectionKey() const {
+  return isShield ? kShieldKey : isDrone && !isSkin ? kDroneKey : kShipKey;
+}
 
 std::vector<Ref<Object>> garageSetup::Models() const {
   if (!isSkin) return ships;
@@ -107,13 +109,18 @@ void garageSetup::OnStart() {
   if (setup::instance) setup::instance->hideLoadingScreen();
   BindLockTap(dis_powerButton, "Power Update", &garageSetup::powerUpdateLockCnt);
   BindLockTap(dis_fireLevelButton, "Fire Update", &garageSetup::fireUpdateLockCnt);
-  BindLockTap(lock_buyShipButton, isShield ? "Buy Shield" : isDrone ? "Buy Drone" : "Buy Ship", &garageSetup::shipLockCnt);
+  BindLockTap(lock_buyShipButton,
+              isShield  ? "Buy Shield"
+              : isDrone ? "Buy Drone"
+                        : "Buy Ship",
+              &garageSetup::shipLockCnt);
 }
 
 void garageSetup::BindLockTap(const Ref<Object>& cover, const char* header, int garageSetup::*level) {
   if (!cover) return;
   const auto explain = [this, header, level] {
-    if (this->*level > 0 && globalLockSystem::instance) globalLockSystem::instance->garageLockInfo(header, this->*level);
+    if (this->*level > 0 && globalLockSystem::instance)
+      globalLockSystem::instance->garageLockInfo(header, this->*level);
   };
   cover->Get<Button>().onClick.Subscribe(*this, explain, "garageLockInfo");
 }

@@ -46,7 +46,8 @@ bool Price::IsCovered() const {
 }
 
 void Price::Pay() const {
-  for (const auto& [counter, amount] : amounts) Prefs::SetInt(counter, std::max(Prefs::GetInt(counter), amount) - amount);
+  for (const auto& [counter, amount] : amounts)
+    Prefs::SetInt(counter, std::max(Prefs::GetInt(counter), amount) - amount);
   Prefs::Save();
 }
 

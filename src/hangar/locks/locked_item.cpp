@@ -54,7 +54,9 @@ void lockedItem::initButton(globalLockSystem& system) {
     Log::Debug("<color=green>activatedGift</color> ");
   }
   if (hideItem) {
-    const auto setButton = [&system, header = messageHeader, message = lockMessage] { system.Explain(header, message); };
+    const auto setButton = [&system, header = messageHeader, message = lockMessage] {
+      system.Explain(header, message);
+    };
     hideItem->Get<Button>().onClick.Subscribe(system, setButton, "setButton");
   }
   const bool open = !system.isEnabledLockSystem || (completed > 0 && completed >= finishedLevel);
@@ -63,7 +65,9 @@ void lockedItem::initButton(globalLockSystem& system) {
 }
 
 void lockedItem::LockRecord(bool locksEnabled) const {
-  const auto outstanding = [&](int required) { return locksEnabled && adventure::Completed() < required ? required : 0; };
+  const auto outstanding = [&](int required) {
+    return locksEnabled && adventure::Completed() < required ? required : 0;
+  };
   garageData->finishedLevel = finishedLevel;
   for (size_t step = 0; step < powerUpdateFinishedLevel.size(); ++step) {
     garageData->powerUpdateCurrency.at(step + 1).finishedLevel = outstanding(powerUpdateFinishedLevel[step]);
@@ -80,7 +84,8 @@ void lockedItem::ShowState(bool open) const {
     Log::Debug("SHOW Item  {} ", open ? "True" : "FALSE");
   } else if (!sendMessage.empty()) {
     setup::BroadcastMessage(sendMessage, false);
-    if (open && TrackingSceneController::State() == GameState::AdventureScene) setup::BroadcastMessage(sendMessage, true);
+    if (open && TrackingSceneController::State() == GameState::AdventureScene)
+      setup::BroadcastMessage(sendMessage, true);
   }
 }
 

@@ -19,8 +19,9 @@ class UserName : public Component {
   static constexpr const char* kKey = "UserName";
   static constexpr int minCharacters = 3;
   static constexpr int maxCharacters = 14;
-  static constexpr std::array defaultNames = {"Harry", "Leo",  "Theo",  "Joe", "Jack", "Sam",  "Felix", "Adam", "Bill", "Justin",
-                                              "Noah",  "Alex", "Chris", "Eve", "Mia",  "Ruby", "Ivy",   "Lucy", "Lily"};
+  static constexpr std::array defaultNames = {"Harry", "Leo",  "Theo",   "Joe",  "Jack", "Sam",   "Felix",
+                                              "Adam",  "Bill", "Justin", "Noah", "Alex", "Chris", "Eve",
+                                              "Mia",   "Ruby", "Ivy",    "Lucy", "Lily"};
 
   static inline PerRun<std::string> Name{"You"};
   /// The one that woke last.
