@@ -5,7 +5,7 @@
 #include "online/api.h"
 #include "online/pvp/level_manager_multiplayer.h"
 #include "online/pvp/pvp_contorller.h"
-#include "online/pvp/pvp_ghost_player.h"
+#include "online/pvp/opponents/pvp_ghost_player.h"
 #include "online/pvp/pvp_manager.h"
 #include "online/pvp/pvp_player.h"
 #include "online/pvp/pvp_statistics.h"

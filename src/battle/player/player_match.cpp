@@ -59,11 +59,9 @@ void Player::OnWaveChanged(int waveIndex, const std::string& /*waveName*/) {
 }
 
 void Player::OnWaveEnded(int waveIndex, const std::string& waveName) {
-  if (PvpStatistics* statistics = PvpStatistics::Instance()) {
-    auto& wave = statistics->GetWaveData(waveName);
-    const auto count = static_cast<float>(wave.finishCount++);
-    wave.averageTime = (waveTimePassed + wave.averageTime * count) / (count + 1);
-  }
+  // A wave may also end by itself after the ship's clock has stopped.
+  PvpStatistics* statistics = PvpStatistics::Instance();
+  if (statistics && IsAlive() && !GameOver()) statistics->GetWaveData(waveName).UpdateTime(waveTimePassed);
   Record(API::EventID::FinishWave, waveIndex);
 }
 

@@ -6,13 +6,15 @@
 namespace ember {
 
 /// Puts a boss's health bar on the screen when the boss comes into a battle. The two bosses of a pair share one.
+/// A scene that needs the usual place for something else has a "bossBarArea".
 class BossBarMount : public Component {
  public:
   static void Describe(Schema<BossBarMount>& schema) { schema.Required("bar", &BossBarMount::bar); }
 
   void OnCreate() override {
     if (!GameManagerBehavior::Instance || FindWithTag("heathboss")) return;
-    if (Text* caption = Instantiate(*bar).InChildren<Text>()) caption->text = Get<MoveEnemy>().enemyName;
+    const Object& mounted = Instantiate(*bar, {.parent = Find("bossBarArea")});
+    if (Text* caption = mounted.InChildren<Text>()) caption->text = Get<MoveEnemy>().enemyName;
   }
 
  private:

@@ -8,18 +8,8 @@ namespace ember {
 class IdleMatchDirector : public LevelManagerMultiplayer {
  public:
   void OnFrame() override {}
-  int WaveCount() const override { return static_cast<int>(Waves.size()); }
-  int CurrentWaveIndex() const override { return ActiveWaveIndex; }
-  bool IsGlobalShieldSystem() const override { return false; }
-  bool IsGlobalStageSystem() const override { return false; }
-  bool IsBossMode() const override { return false; }
-  bool IsSurvival() const override { return false; }
-  bool IsQuickBattle() const override { return false; }
-  bool IsMultiplayer() const override { return true; }
-  bool SpawnFinished() const override { return false; }
 
  protected:
-  void InternalAwake() override { Instance = this; }
   void InternalStart() override {}
 };
 REGISTER_COMPONENT(IdleMatchDirector);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "online/pvp/opponents/pvp_difficulty_data.h"
+#include "online/pvp/opponents/pvp_opponent.h"
+
+namespace ember {
+
+/// The computer opponent. It takes about as long for a wave as the player usually does, loses lives at random and
+/// changes ship now and then; the statistics make it stronger while the player wins.
+class PvpAiPlayer : public PvpOpponent {
+ public:
+  static void Describe(Schema<PvpAiPlayer>& schema);
+  void OnStart() override;
+
+  static int GetBestShip(int difficulty, int maxDifficulty);
+  /// A draw from a window of `rangeMultiplier` of the range, which `speed` slides from its slow end to its fast one.
+  static float GenerateWaveTime(float min, float max, float speed, float rangeMultiplier);
+
+  int SpeedDifficultyLevel() const { return speedDifficultyLevel; }
+  int LifeDropDifficultyLevel() const { return lifeDropDifficultyLevel; }
+  float Speed() const { return speed; }
+  int LifeDropChance() const { return lifeDropChance; }
+  float CurrentWaveTimeTotal() const { return waveTime; }
+
+ private:
+  const char* Kind() const override { return "AI"; }
+  void SetDifficulty();
+  void BeforeWave();
+  Routine Progress();
+  Routine DropLives();
+  void TryDropLife();
+  Routine ChangeShips(int bestShipIndex, int changeChance);
+  void ChangeRandomShip(int minIndex, int maxIndex);
+
+  PvpDifficultyData difficultyData;
+  int speedDifficultyLevel = 0;
+  int lifeDropDifficultyLevel = 0;
+  float speed = 0;
+  int lifeDropChance = 0;
+  float waveTime = 0;
+  bool isProtected = false;
+};
+
+}  // namespace ember
