@@ -59,6 +59,8 @@ void LevelManagerMultiplayer::OnFrame() {
   if (!manager || !manager->IsReady || manager->gameOver) return;
   waveTimePassed += Time::delta;
   GameTime += Time::delta;
+  // For the defeat screen. The manager counts seconds by itself only in the campaign.
+  manager->time = static_cast<int>(GameTime);
 }
 
 void LevelManagerMultiplayer::GenerateWaves() {

@@ -29,6 +29,8 @@ constexpr float kLotteryEnd = 7;
 constexpr float kCardSeconds = 3;
 constexpr float kCountdownDelay = 0.1F;
 constexpr int kCountFrom = 4;
+/// The battle would otherwise replace the menu before "GO" is ever drawn.
+constexpr float kGoSeconds = 0.3F;
 
 constexpr std::pair kCardLevels{3, 10};
 constexpr std::pair kCardStars{8, 65};
@@ -36,6 +38,13 @@ constexpr std::pair kCardStars{8, 65};
 /// Each run costs a further request while the player waits.
 constexpr size_t kMostGhosts = 5;
 constexpr size_t kLongestName = 14;
+/// For all requests of a fetch together.
+constexpr double kServerPatienceSeconds = 10;
+
+template <class Reply>
+Routine AwaitReply(Reply reply, double giveUpAt) {
+  while (!reply.Ready() && Time::realNow < giveUpAt) co_await NextFrame();
+}
 
 bool IsControlCharacter(char32_t letter) { return letter < U' ' || (letter >= U'\x7f' && letter <= U'\x9f'); }
 
@@ -139,8 +148,10 @@ Routine pvpContorller::LoadBattle() {
 Routine pvpContorller::FetchOpponents() {
   Log::Debug("PVP: get opponents from server");
   enemyName->text = "Waiting for server";
+  const double giveUpAt = Time::realNow + kServerPatienceSeconds;
   const auto opponents = API::Instance->GetOpponents(LevelManagerMultiplayer::CombatPower);
-  const std::optional<API::GetOpponentsResponse> reply = co_await opponents;
+  co_await AwaitReply(opponents, giveUpAt);
+  const std::optional<API::GetOpponentsResponse> reply = opponents.Ready() ? opponents.Get() : std::nullopt;
   enemyName->text.clear();
 
   if (reply && !reply->runs.empty()) {
@@ -148,8 +159,8 @@ Routine pvpContorller::FetchOpponents() {
     ghosts->clear();
     for (size_t i = 0; i < std::min(reply->runs.size(), kMostGhosts); ++i) {
       const auto user = API::Instance->GetUser(reply->runs[i].userId);
-      const std::optional<API::UserObject> owner = co_await user;
-      ghosts->push_back({NameToShow(owner), reply->runs[i]});
+      co_await AwaitReply(user, giveUpAt);
+      ghosts->push_back({NameToShow(user.Ready() ? user.Get() : std::nullopt), reply->runs[i]});
     }
   } else {
     Log::Debug("PVP: get opponents failed");
@@ -208,7 +219,7 @@ void pvpContorller::decCnt() {
   countText->text = "GO";
   CancelCall("decCnt");
   setup::instance->setMulti_gameState();
-  asyncLoad.Activate();
+  CallLater("enterBattle", kGoSeconds, [this] { asyncLoad.Activate(); });
 }
 
 }  // namespace ember

@@ -180,7 +180,8 @@ Node ExpandFile(const std::string& file, const Parameters& arguments) {
   // At the top of a file `with` gives defaults, and each may use those before it.
   Parameters scope = arguments;
   if (const Node* defaults = top.Find("with")) {
-    for (const auto& [name, value] : defaults->Entries()) {
+    const Node listed = defaults->Find("include") ? ExpandValue(*defaults, scope) : *defaults;
+    for (const auto& [name, value] : listed.Entries()) {
       if (!scope.contains(name)) scope.emplace(name, ExpandValue(value, scope));
     }
   }

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "battle/game_state.h"
+#include "engine/core.h"
+#include "engine/ui/text.h"
+#include "menu/setup.h"
+#include "online/pvp/pvp_contorller.h"
+#include "online/pvp/pvp_statistics.h"
+#include "platform/device.h"
+#include "support/match_journey.h"
+
+namespace ember {
+namespace {
+
+using VersusJourney = MatchJourney;
+
+TEST_F(VersusJourney, AWonMatchPaysIsRememberedAndLeadsToTheNext) {
+  EnterMatch();
+  EXPECT_EQ(Rival().name(), *pvpContorller::CurrentEnemyName);
+  const int coins = setup::Coins();
+  const std::string firstWave = Director().Waves.at(0).waveObject->Name();
+  FlyToVictory();
+  EXPECT_EQ(setup::Coins(), coins + 2000);
+
+  Tap("NEXT");
+  for (int i = 0; i < 3 && !game->RunUntilScene("Main", 2); ++i) PressBack();
+  AwaitText("OPPONENT FOUND", 10);
+  AwaitMatch();
+
+  Reopen();
+  game->Start("MultiPlayer", GameState::PvP);
+  game->Run(1);
+  PvpStatistics& statistics = *PvpStatistics::Instance();
+  EXPECT_EQ(statistics.VictoryCount(), 1);
+  EXPECT_EQ(statistics.speedDifficulty, 11);
+  EXPECT_EQ(statistics.GetWaveData(firstWave).finishCount, 1);
+  EXPECT_THAT(statistics.GetWaveData(firstWave).averageTime, testing::AllOf(testing::Gt(8), testing::Lt(40)));
+}
+
+TEST_F(VersusJourney, ALostMatchConsolesAndCanBeReplayedOrLeft) {
+  EnterMatch();
+  const int coins = setup::Coins();
+  for (const char* wayOn : {"REPLAY", "BACK"}) {
+    EXPECT_EQ(Ship().Lives, 3);
+    LoseAllLives();
+    AwaitText("DEFEAT", 50);
+    Tap(wayOn);
+    game->Run(3);
+  }
+  EXPECT_EQ(setup::Coins(), coins + 2 * 200);
+  EXPECT_EQ(PvpStatistics::Instance()->lifeDropDifficulty, 8);
+  EXPECT_TRUE(Driver::FindButton("skirmish")) << Situation();
+}
+
+TEST_F(VersusJourney, TheLobbyKeepsItsTimetable) {
+  OpenVersus();
+  Tap("showdown");
+  const double opened = Time::now;
+  const auto counter = [] { return FindOn<Text>("/pvpLobby/counter/count"); };
+  AwaitText("OPPONENT FOUND", 8);
+  EXPECT_NEAR(Time::now - opened, 7, 0.2);
+  for (const auto& [text, due] : {std::pair("4", 10.1), {"3", 11.1}, {"2", 12.1}, {"1", 13.1}, {"GO", 14.1}}) {
+    game->RunUntil([&, text = text] { return counter() && counter()->text == text; }, 4);
+    EXPECT_NEAR(Time::now - opened, due, 0.25) << text;
+  }
+  AwaitMatch("MultiPlayer2_2");
+  EXPECT_EQ(Director().WaveCount(), 10);
+}
+
+TEST_F(VersusJourney, BackAtAnyMomentStartsNoBattleAndAnotherArenaCanBeChosen) {
+  OpenVersus();
+  for (const float stay : {1.0F, 5.0F, 8.0F, 12.0F}) {
+    Tap("skirmish");
+    game->Run(stay);
+    PressBack();
+    EXPECT_FALSE(game->RunUntilScene("MultiPlayer", 15)) << stay;
+    EXPECT_EQ(TrackingSceneController::State(), GameState::HomeScene);
+    Tap("VERSUS");
+  }
+  Tap("duel");
+  AwaitMatch("MultiPlayer1_3");
+}
+
+TEST_F(VersusJourney, ALostNetworkBreaksTheMatchOffEvenInAPause) {
+  EnterMatch();
+  game->Run(5);
+  PressBack();
+  Device::Current().OverrideNetwork(false);
+  game->Step();
+  EXPECT_TRUE(GameManagerBehavior::IsGameOver());
+  Device::Current().OverrideNetwork(true);
+  Tap("MAIN MENU");
+  AwaitScene("Main");
+  EXPECT_EQ(PvpStatistics::Instance()->GameCount(), 0);
+  EXPECT_EQ(Time::scale, 1);
+
+  ReachHome();
+  Tap("VERSUS");
+  Tap("skirmish");
+  Device::Current().OverrideNetwork(false);
+  AwaitText("NO CONNECTION");
+  EXPECT_FALSE(game->RunUntilScene("MultiPlayer", 15));
+  Device::Current().OverrideNetwork(true);
+  Tap("skirmish");
+}
+
+TEST_F(VersusJourney, AMatchBrokenOffBeforeItBeganLeavesEverybodyStanding) {
+  Device::Current().OverrideNetwork(false);
+  game->Start("MultiPlayer", GameState::PvP);
+  game->Run(70);
+  EXPECT_TRUE(Driver::Shows("CONNECTION LOST"));
+  EXPECT_EQ(Rival().CurrentWaveIndex(), 0);
+  EXPECT_EQ(Director().GameTime, 0);
+}
+
+TEST_F(VersusJourney, TheComputerPacesItselfByThePlayersAverages) {
+  PvpStatistics::Initialize();
+  game->Start("MultiPlayer", GameState::PvP);
+  game->Step(2);
+  for (const auto& wave : Director().Waves) PvpStatistics::Instance()->GetWaveData(wave.waveObject->Name()).UpdateTime(9);
+  Ship().invulnerable = true;
+  AwaitText("DEFEAT", 7 * 10 + 5);
+  EXPECT_GE(Rival().CurrentWaveIndex(), 6);
+  EXPECT_GT(Director().GameTime, 6 * 8);
+}
+
+}  // namespace
+}  // namespace ember
