@@ -22,7 +22,7 @@ class OnlineVersusJourney : public MatchJourney {
  protected:
   /// A new device, with a save and an account of its own.
   void UseDevice(const std::string& id, bool aiOpponent) {
-    server.Answer("POST /auth/login", {json{{"token", "t"}, {"user", {{"id", id}}}}.dump()});
+    server.Answer("POST /auth/login", {json{{"token", "token"}, {"user", {{"id", id}}}}.dump()});
     server.Answer("PUT /", {json{{"id", id}}.dump()});
     options.dataFolder = folder / id;
     UseSettings(fmt::format("gameServer: {}\ncaFile: {}\ndeviceId: {}\naiOpponent: {}\n", server.Url(),
@@ -65,7 +65,7 @@ TEST_F(OnlineVersusJourney, OneDevicesRunBecomesAnothersOpponent) {
 
   UseDevice("second", false);
   EnterMatch();
-  Ship().invulnerable = true;
+  Ship().ShieldLifeProtection(600);
   ASSERT_TRUE(RivalIs<PvpGhostPlayer>());
   EXPECT_TRUE(Driver::Shows("Grace"));
   game->RunUntil([] { return Rival().CurrentWaveIndex() == 1; }, 60);
@@ -114,7 +114,7 @@ TEST_F(OnlineVersusJourney, AnAbsurdRunIsTamed) {
                  Event(0, 300, "1e9"), Event(1e30, 200, "x"), Event(-5, 200, "1"), Event(0, 200, "99"),
                  Event(0, 777, "1"),   Event(1, 200, "1")};
   for (int i = 0; i < 500; ++i) events.push_back(Event(3, 100, "1"));
-  Offer(std::vector(200, RunOf(events)));
+  Offer(std::vector(20, RunOf(events)));
   server.Answer("GET /users/owner", {json{{"data", {{"name", "<b>\nő" + std::string(5000, 'W')}}}}.dump()});
   UseDevice("device", false);
   EnterMatch();

@@ -118,7 +118,7 @@ TEST_F(VersusJourney, TheComputerPacesItselfByThePlayersAverages) {
   game->Start("MultiPlayer", GameState::PvP);
   game->Step(2);
   for (const auto& wave : Director().Waves) PvpStatistics::Instance()->GetWaveData(wave.waveObject->Name()).UpdateTime(9);
-  Ship().invulnerable = true;
+  Ship().ShieldLifeProtection(600);
   AwaitText("DEFEAT", 7 * 10 + 5);
   EXPECT_GE(Rival().CurrentWaveIndex(), 6);
   EXPECT_GT(Director().GameTime, 6 * 8);
