@@ -78,7 +78,8 @@ TEST_F(OnlineVersusJourney, OneDevicesRunBecomesAnothersOpponent) {
 
 TEST_F(OnlineVersusJourney, AServerWithoutUsableRunsLeavesTheComputer) {
   const std::string runs = json{{"runs", {RunOf(json::array())}}}.dump();
-  const LoopbackServer::Reply replies[] = {{runs, 401}, {runs, 201}, {"<html>\xff"}, {R"({"runs":[]})"}, {runs, 200, kNever}};
+  const LoopbackServer::Reply replies[] = {
+      {runs, 401}, {runs, 201}, {"<html>\xff"}, {R"({"runs":[]})"}, {runs, 200, kNever}};
   UseDevice("device", false);
   OpenVersus();
   for (const LoopbackServer::Reply& reply : replies) {

@@ -117,7 +117,8 @@ TEST_F(VersusJourney, TheComputerPacesItselfByThePlayersAverages) {
   PvpStatistics::Initialize();
   game->Start("MultiPlayer", GameState::PvP);
   game->Step(2);
-  for (const auto& wave : Director().Waves) PvpStatistics::Instance()->GetWaveData(wave.waveObject->Name()).UpdateTime(9);
+  for (const auto& wave : Director().Waves)
+    PvpStatistics::Instance()->GetWaveData(wave.waveObject->Name()).UpdateTime(9);
   Ship().ShieldLifeProtection(600);
   AwaitText("DEFEAT", 7 * 10 + 5);
   EXPECT_GE(Rival().CurrentWaveIndex(), 6);

@@ -42,9 +42,7 @@ class MatchJourney : public Road {
   }
 
   static Player& Ship() { return *Player::instance; }
-  static PvpOpponent& Rival() {
-    return dynamic_cast<PvpOpponent&>(*GameManagerBehavior::Instance->PvpPlayers().at(1));
-  }
+  static PvpOpponent& Rival() { return dynamic_cast<PvpOpponent&>(*GameManagerBehavior::Instance->PvpPlayers().at(1)); }
   static LevelManagerMultiplayer& Director() { return *LevelManagerMultiplayer::Instance; }
 };
 

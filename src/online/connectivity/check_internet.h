@@ -4,7 +4,8 @@
 
 namespace ember {
 
-/// Asks the address of the `probe` setting once, and shows an error if it does not answer. No address counts as connected.
+/// Asks the address of the `probe` setting once, and shows an error if it does not answer. No address counts as
+/// connected.
 class checkInternet : public Component {
  public:
   static void Describe(Schema<checkInternet>& schema);

@@ -13,7 +13,8 @@ namespace ember {
 REGISTER_COMPONENT(ConnectionMonitorPvp);
 
 void ConnectionMonitorPvp::Describe(Schema<ConnectionMonitorPvp>& schema) {
-  schema.Required("errorObject", &ConnectionMonitorPvp::errorObject).Action("GotoMenu", &ConnectionMonitorPvp::GotoMenu);
+  schema.Required("errorObject", &ConnectionMonitorPvp::errorObject)
+      .Action("GotoMenu", &ConnectionMonitorPvp::GotoMenu);
 }
 
 void ConnectionMonitorPvp::OnCreate() { errorObject->SetActive(false); }

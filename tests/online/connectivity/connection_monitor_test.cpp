@@ -35,7 +35,8 @@ TEST_F(ConnectivityTest, TheProbeFailsFromStatus400OrWithoutAConnection) {
   for (const auto& [status, shown] : {std::pair(200, false), {302, false}, {400, true}, {0, true}}) {
     server.Answer("GET /probe", {"", status});
     device.OverrideNetwork(status != 0);
-    const Object& probe = Make(fmt::format("checkInternet: {{netError: error}}\nchildren: {{error: {{active: {}}}}}", !shown));
+    const Object& probe =
+        Make(fmt::format("checkInternet: {{netError: error}}\nchildren: {{error: {{active: {}}}}}", !shown));
     Settle();
     EXPECT_EQ(probe.Child(0).IsActive(), shown) << status;
   }

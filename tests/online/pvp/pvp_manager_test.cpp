@@ -69,20 +69,13 @@ TEST_F(RefereeTest, Decides) {
     const char* winner;
     float at;
   } rows[] = {
-      {{Finished, 7, 9}, {Alive, 6, 30}, Finish, "ship", 0},
-      {{Dead, 6, 30}, {Finished, 7, 9}, Finish, "rival", 0},
-      {{Finished, 7, 9}, {Finished, 7, 8}, Finish, "rival", 0},
-      {{Dead, 3, 5}, {Dead, 2, 20}, WipeOut, "ship", 0},
-      {{Dead, 3, 5}, {Dead, 3, 6}, WipeOut, "rival", 0},
-      {{Dead, 2, 9}, {Alive, 3, 1}, Survivor, "rival", 0},
-      {{Alive, 3, 9}, {Dead, 3, 8}, Survivor, "ship", 0},
-      {{Alive, 9, 0}, {Dead, 0, 8}, Survivor, "ship", 0},
-      {{Dead, 3, 1}, {Alive, 2, 9}, BestRun, "ship", 45},
-      {{Alive, 0, 1}, {Dead, 8, 9}, BestRun, "rival", 45},
-      {{Alive, 7, 0}, {Alive, 1, 0}, WaveLead, "ship", 0},
-      {{Alive, 2, 0}, {Alive, 8, 0}, WaveLead, "rival", 0},
-      {{Alive, 2, 0}, {Alive, 7, 0}, TimeOut, "rival", 300},
-      {{Alive, 4, 6}, {Alive, 4, 6}, TimeOut, "ship", 300},
+      {{Finished, 7, 9}, {Alive, 6, 30}, Finish, "ship", 0},    {{Dead, 6, 30}, {Finished, 7, 9}, Finish, "rival", 0},
+      {{Finished, 7, 9}, {Finished, 7, 8}, Finish, "rival", 0}, {{Dead, 3, 5}, {Dead, 2, 20}, WipeOut, "ship", 0},
+      {{Dead, 3, 5}, {Dead, 3, 6}, WipeOut, "rival", 0},        {{Dead, 2, 9}, {Alive, 3, 1}, Survivor, "rival", 0},
+      {{Alive, 3, 9}, {Dead, 3, 8}, Survivor, "ship", 0},       {{Alive, 9, 0}, {Dead, 0, 8}, Survivor, "ship", 0},
+      {{Dead, 3, 1}, {Alive, 2, 9}, BestRun, "ship", 45},       {{Alive, 0, 1}, {Dead, 8, 9}, BestRun, "rival", 45},
+      {{Alive, 7, 0}, {Alive, 1, 0}, WaveLead, "ship", 0},      {{Alive, 2, 0}, {Alive, 8, 0}, WaveLead, "rival", 0},
+      {{Alive, 2, 0}, {Alive, 7, 0}, TimeOut, "rival", 300},    {{Alive, 4, 6}, {Alive, 4, 6}, TimeOut, "ship", 300},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(&row - rows);

@@ -28,8 +28,8 @@ TEST_F(PvpStatisticsTest, ResultsMoveTheDifficulties) {
     std::string results;
     int speed, lifeDrop;
     float rate;
-  } rows[] = {{"", 10, 10, 0.5F},    {"W", 11, 11, 0.55F},   {"WL", 11, 10, 0.5F},
-              {"LLL", 7, 7, 0.35F}, {"WLLW", 10, 10, 0.5F}, {"WWWWWWWWWWWWLLL", 18, 17, 0.7F},
+  } rows[] = {{"", 10, 10, 0.5F},       {"W", 11, 11, 0.55F},   {"WL", 11, 10, 0.5F},
+              {"LLL", 7, 7, 0.35F},     {"WLLW", 10, 10, 0.5F}, {"WWWWWWWWWWWWLLL", 18, 17, 0.7F},
               {"LLLLLLLLLLLL", 0, 0, 0}};
   for (const auto& row : rows) {
     PvpStatistics record;

@@ -15,7 +15,9 @@ void PvpDifficultyData::Describe(Schema<PvpDifficultyData>& schema) {
   schema.Required("difficulties", &PvpDifficultyData::difficulties).Check(&PvpDifficultyData::CheckRows);
 }
 
-std::string PvpDifficultyData::CheckRows() const { return MaxDifficulty() > 0 ? "" : "the table needs two rows or more"; }
+std::string PvpDifficultyData::CheckRows() const {
+  return MaxDifficulty() > 0 ? "" : "the table needs two rows or more";
+}
 
 const PvpDifficultyData::Difficulty& PvpDifficultyData::GetDifficulty(int level) const {
   return difficulties.at(std::clamp(level, 0, MaxDifficulty()));
