@@ -23,6 +23,7 @@ void Drone9::Describe(Schema<Drone9>& schema) {
       .Field("powerFreezeTimeIncrease", &Drone9::powerFreezeTimeIncrease)
       .Field("defaultShots", &Drone9::defaultShots, NonNegative)
       .Field("powerShotsIncrease", &Drone9::powerShotsIncrease)
+      .Field("powerDamageIncrease", &Drone9::powerDamageIncrease)
       .Field("beamDisplayOffset", &Drone9::beamDisplayOffset, NonNegative)
       .Field("beamDisplayTime", &Drone9::beamDisplayTime, Positive)
       .Required("tower", &Drone9::tower)
@@ -34,6 +35,7 @@ void Drone9::Describe(Schema<Drone9>& schema) {
 }
 
 void Drone9::SetUpgrade(int /*min*/, int /*max*/, int level) {
+  damage = AtLevel(level, Data->sumDamage, powerDamageIncrease);
   shotsLeft = defaultShots - static_cast<int>(std::floor(AtLevel(level, 0, powerShotsIncrease)));
 }
 
@@ -96,7 +98,7 @@ Routine Drone9::DisplayBeam() {
 void Drone9::setFreezeEnemy() {
   const Ref<MoveEnemy> victim = std::exchange(target, nullptr);
   if (!CanBeHurt(victim.get())) return;
-  victim->Damage(Data->sumDamage, true);
+  victim->Damage(damage, true);
   if (!freezePrefab || !CanBeHurt(victim.get()) || !victim->IsLive()) return;
   victim->Freeze(defaultFreezeTime + powerFreezeTimeIncrease * static_cast<float>(Data->droneLevel), *freezePrefab);
   --shotsLeft;

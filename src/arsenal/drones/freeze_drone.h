@@ -31,6 +31,8 @@ class Drone9 : public Drone {
   int defaultShots = 3;
   /// Despite its name it takes shots away with each level; a negative value adds them.
   float powerShotsIncrease = 0.5F;
+  float powerDamageIncrease = 0;
+  float damage = 0;
   float beamDisplayOffset = 0.1F;
   float beamDisplayTime = 0.2F;
   Ref<Object> tower, beam, freezePrefab, hitParticle;
