@@ -12,6 +12,8 @@ class Escorts : public EscortTest {
   /// What a drone deals in its whole life to a wall across the sky.
   float DamageOfOneLife(int number, int level) {
     MoveEnemy& wall = Enemy({0, 4.5F}, {6, 0.8F});
+    // The same luck for every life, since some kinds aim at random.
+    Random::Seed(1);
     const Ref<Drone> drone = MakeDrone(number, level);
     EXPECT_TRUE(game->RunUntil([&] { return !drone; }, 60));
     game->Run(1.5F);
