@@ -81,7 +81,8 @@ TEST_F(DronesTest, GunsFireOnTheirFirstFrameWithTheValuesOfTheirLevel) {
     ASSERT_EQ(bullets.size(), c.bullets);
     EXPECT_FLOAT_EQ(bullets.front()->damage, c.damage);
     EXPECT_NEAR(bullets.front()->object().Angle(), c.firstHeading, 0.01F);
-    EXPECT_NEAR(Projectile::HeadingOf(bullets.back()->targetPosition - bullets.back()->startPosition), c.lastHeading, 0.01F);
+    EXPECT_NEAR(Projectile::HeadingOf(bullets.back()->targetPosition - bullets.back()->startPosition), c.lastHeading,
+                0.01F);
     for (const auto& bullet : bullets) Recycle(bullet->object());
     Drone::DisableAll();
     game->Step();
@@ -98,8 +99,10 @@ TEST_F(DronesTest, BombsCarryBossDamageAndReactToContactUnlessAimedAtRandom) {
                 {"Drone10: {ExplosionBossDamage: 2, RandomAngleSwitch: true, ", 6, 10, false}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.kind);
-    Plain(std::string(c.kind) + "bulletPrefab: shots/cluster, caster: a, ExplosionDamage: 4, "
-                                "ExplosionDamageIncreaseByLevel: 1, BossDamageMultiplier: 3}", 3);
+    Plain(std::string(c.kind) +
+              "bulletPrefab: shots/cluster, caster: a, ExplosionDamage: 4, "
+              "ExplosionDamageIncreaseByLevel: 1, BossDamageMultiplier: 3}",
+          3);
     game->Step();
     const Ref<ClusterBomb> bomb = FindOfType<ClusterBomb>();
     EXPECT_FLOAT_EQ(bomb->damage, 6);
@@ -118,7 +121,8 @@ TEST_F(DronesTest, EachLaserHurtsWhatIsInItButNotTheDead) {
   const MoveEnemy& beside = Enemy({0, 4});
   MoveEnemy& dead = Enemy({-1, 5});
   dead.Heath = 0;
-  Plain("Drone5: {angle: 0, affectedLayers: [enemy], pivot1: a, caster1: a, beam1: a, pivot2: b, caster2: b, beam2: b}", 1);
+  Plain("Drone5: {angle: 0, affectedLayers: [enemy], pivot1: a, caster1: a, beam1: a, pivot2: b, caster2: b, beam2: b}",
+        1);
   game->Run(2);
   EXPECT_NEAR(Lost(inside), 40, 1);
   EXPECT_EQ(Lost(beside), 0);

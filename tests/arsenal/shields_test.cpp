@@ -76,7 +76,8 @@ TEST_F(ShieldsTest, DefaultSizesGrowByTheLevelRule) {
       {"Shield9: {scaledObject: a, beamPrefab: shields/shots/burn_beam}", {1.2F, 1.2F}, {3.4F, 3.4F}},
       {"Shield5: {shieldFx: a, caster: b, bulletPrefab: shields/shots/shock_wave}", {1, 1}, {2.1F, 2.1F}},
       {"Shield8: {arms: [a], pivot: b, graphicBackground: b, graphicArms: [c], linkPrefab: shields/parts/chain_link}",
-       {1, 1}, {1, 2.1F}},
+       {1, 1},
+       {1, 2.1F}},
   };
   for (const auto& c : kCases) {
     // A damaged save must not make a shield larger than the top level's.

@@ -27,7 +27,9 @@ class EscortTest : public ShipTest {
   }
 
   static shipData& DroneRecord(int number) { return Template(fmt::format("drones/drone{}", number)).Get<shipData>(); }
-  static shipData& ShieldRecord(int number) { return Template(fmt::format("shields/shield{}", number)).Get<shipData>(); }
+  static shipData& ShieldRecord(int number) {
+    return Template(fmt::format("shields/shield{}", number)).Get<shipData>();
+  }
 
   static Drone& MakeDrone(int number, int level = 1) {
     Prefs::SetInt(DroneRecord(number).DroneLevelKey(), level);
