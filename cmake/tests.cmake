@@ -7,6 +7,6 @@ target_include_directories(tests PRIVATE tests)
 # Test bodies gain nothing from the optimiser, and compile three times faster without it.
 target_compile_options(tests PRIVATE -O0)
 target_precompile_headers(tests PRIVATE ${STANDARD_HEADERS} <filesystem> <gtest/gtest.h> <gmock/gmock.h>)
-target_link_libraries(tests PRIVATE platform engine game driver gmock gtest_main gtest cpp-httplib ssl)
-add_dependencies(tests assets emberwake)
+target_link_libraries(tests PRIVATE platform engine game driver random_play gmock gtest_main gtest cpp-httplib ssl)
+add_dependencies(tests assets emberwake playtest)
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)

@@ -23,7 +23,8 @@ class Game {
 
   explicit Game(const Options& options);
 
-  void Launch(const std::string& scene = kFirstScene) { engine_.Launch(scene); }
+  /// From then on, a scene that fails to load leads back to this one, not to an endless loading screen.
+  void Launch(const std::string& scene = kFirstScene);
   /// One frame, and then its saves.
   void Step();
   void SetFocus(bool focused);

@@ -26,6 +26,7 @@ void ApiCall::Send(std::function<void(const std::string&)> accept, std::function
   }
 
   HttpRequest request{.url = Address(), .method = endpoint.verb, .body = body};
+  if (endpoint.timeoutSeconds) request.timeoutSeconds = *endpoint.timeoutSeconds;
   if (token) request.headers.emplace_back("Token", *token);
   if (!body.empty()) request.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
   if (!endpoint.addressLabel.empty()) Log::Debug("{}{}", endpoint.addressLabel, request.url);

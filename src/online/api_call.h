@@ -17,6 +17,8 @@ struct Endpoint {
   std::string_view name;
   const char* verb;
   Lines lines = Lines::RequestLog;
+  /// None: the transport's own.
+  std::optional<float> timeoutSeconds;
   /// A status other than 200 is written with error severity.
   bool refusalIsError = false;
   /// An error reply that cannot be read is still reported with the address.

@@ -22,7 +22,8 @@ constexpr Endpoint kResetUser{.name = "ResetUser", .verb = "DELETE"};
 constexpr Endpoint kUpdateRun{.name = "UpdateRun", .verb = "PUT", .lines = Console, .alwaysNamesAddress = true};
 constexpr Endpoint kGetOpponents{
     .name = "GetOpponents", .verb = "GET", .lines = Console, .replyLabel = "GetOpponents response: "};
-constexpr Endpoint kGetServerTime{.name = "GetServerTime", .verb = "GET", .lines = FailuresOnly};
+/// The loading screen waits for this one, and the device's clock can stand in.
+constexpr Endpoint kGetServerTime{.name = "GetServerTime", .verb = "GET", .lines = FailuresOnly, .timeoutSeconds = 4};
 constexpr Endpoint kGetUserRanks{.name = "GetUserRanks", .verb = "GET"};
 constexpr Endpoint kGetLevelRanks{.name = "GetLevelRanks",
                                   .verb = "GET",

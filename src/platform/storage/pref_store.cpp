@@ -61,6 +61,7 @@ void PrefStore::KeepGoodCopy() const {
 }
 
 const PrefValue* PrefStore::Find(std::string_view key) const {
+  if (onRead) onRead(key);
   const auto found = values.find(key);
   return found == values.end() ? nullptr : &found->second;
 }

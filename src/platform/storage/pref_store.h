@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/storage/pref_database.h"
@@ -22,6 +23,9 @@ class PrefStore {
   /// Commits if a save was asked for, or if it is time to try a failed one again.
   void EndFrame();
   void Commit();
+
+  /// For tools that must know which keys the game asks for.
+  std::function<void(std::string_view key)> onRead;
 
  private:
   /// What must happen to the file before changes can be written into it.

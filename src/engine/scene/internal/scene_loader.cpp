@@ -43,7 +43,9 @@ Object* SceneLoader::TakeDue() {
     if (!(*load)->held) (*load)->progress = kDone;
   }
   Object* scene = nullptr;
-  Guarded(nullptr, [&] { scene = &BuildScene((*due)->name); });
+  const std::string name = (*due)->name;
+  Guarded(nullptr, [&] { scene = &BuildScene(name); });
+  if (!scene && !fallback.empty() && name != fallback) Request(fallback, true, false);
   return scene;
 }
 

@@ -22,6 +22,8 @@ class SceneLoader : public System {
   void Activate(Object& scene);
 
   std::string activeName;
+  /// If set, it is loaded after any other scene has failed to.
+  std::string fallback;
   Event<> loaded;
 
  private:

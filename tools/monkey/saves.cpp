@@ -1,0 +1,63 @@
+#include "monkey/saves.h"
+
+#include <climits>
+#include <limits>
+
+#include "arsenal/records/ship_data.h"
+#include "engine/core.h"
+#include "hangar/map/adventure_progress.h"
+#include "menu/wallet.h"
+#include "platform/device.h"
+#include "platform/storage/pref_store.h"
+
+namespace ember {
+namespace {
+
+constexpr int kKinds = 10;
+
+void OwnEveryOther(std::string_view family, int first) {
+  for (int i = first; i < kKinds; i += 2) {
+    Prefs::SetInt(Template(fmt::format("{0}s/{0}{1}", family, i)).Get<shipData>().OwnedKey(), 1);
+  }
+}
+
+}  // namespace
+
+void WriteAdvancedSave(int levelsCleared) {
+  Wallet::WriteFirstRunDefaults(true);
+  Prefs::SetString("UserName", "Veteran");
+  int stars = 0;
+  for (int level = 0; level < levelsCleared; ++level) {
+    adventure::SetStars(level, 1 + level % adventure::kMaxStars);
+    stars += adventure::Stars(level);
+  }
+  Prefs::SetInt("playerStars", stars);
+  adventure::SetCompleted(levelsCleared);
+  for (const char* family : {"ship", "drone", "shield"}) OwnEveryOther(family, levelsCleared % 2);
+}
+
+void CollectKeysRead(KeySet& keys) {
+  Device::Current().Preferences().onRead = [&keys](std::string_view key) {
+    if (!keys.contains(key)) keys.emplace(key);
+  };
+}
+
+const std::vector<PrefValue>& HostileValues() {
+  static const std::vector<PrefValue> values{-1,
+                                             INT_MIN,
+                                             INT_MAX,
+                                             1'000'000,
+                                             -1e30F,
+                                             std::numeric_limits<float>::infinity(),
+                                             "",
+                                             "-9223372036854775808",
+                                             "3155378975999999999",
+                                             "<color=\xff{}%s\n" + std::string(300, 'W')};
+  return values;
+}
+
+void WritePreference(const std::string& key, const PrefValue& value) {
+  Device::Current().Preferences().Set(key, value);
+}
+
+}  // namespace ember
