@@ -1,7 +1,10 @@
 JOBS ?= $(shell nproc)
+HOURS ?= 1
+SEED ?= 1
+MONKEY = monkey --hours $(HOURS) --seed $(SEED) --jobs $(JOBS)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: build play test test-sanitized campaign career format check-format clean packages test-packages
+.PHONY: build play test test-sanitized campaign career monkey monkey-sanitized format check-format clean packages test-packages
 
 build: packages build/build.ninja
 	ninja -C build -j$(JOBS)
@@ -13,8 +16,7 @@ test: test-packages build/build.ninja
 	ninja -C build -j$(JOBS) all tests
 	ctest --test-dir build -j$(JOBS) --output-on-failure
 
-test-sanitized: test-packages
-	cmake -B build-asan -G Ninja -DSANITIZE=address,undefined
+test-sanitized: test-packages build-asan/build.ninja
 	ninja -C build-asan -j$(JOBS) all tests
 	ctest --test-dir build-asan -j$(JOBS) --output-on-failure
 
@@ -23,6 +25,13 @@ campaign: build
 
 career: build
 	build/career --jobs $(JOBS) $(ARGS)
+
+monkey: build
+	build/$(MONKEY)
+
+monkey-sanitized: build-asan/build.ninja
+	ninja -C build-asan -j$(JOBS) monkey
+	build-asan/$(MONKEY)
 
 format: test-packages
 	@clang-format -i $(SOURCES)
@@ -41,3 +50,6 @@ test-packages:
 
 build/build.ninja: | packages
 	cmake -B build -G Ninja
+
+build-asan/build.ninja: | packages
+	cmake -B build-asan -G Ninja -DSANITIZE=address,undefined

@@ -98,7 +98,7 @@ TEST_F(Results, QuickBattlePrizesAreGrantedOnceByAnyExit) {
     LevelManager::instance->isQuickBattle = true;
     setup::actualQuickBattleReward = {{{}, "Gem3", 2}, {{}, "coin", 500}, {{}, "Gem", 9}};
     WinAtOnce();
-    EXPECT_EQ(Prefs::GetInt("Coins"), 500 * wins);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 500 * (wins + 1));
     if (way != "quit") {
       Tap(way);
       game->Run(1);
@@ -194,11 +194,11 @@ TEST_F(Results, AnEmptyHandedDefeatGetsTheConsolationAndASmallScoreStillCountsUp
   EXPECT_EQ(Prefs::GetInt("BestScoreAll"), 17);
 }
 
-TEST_F(Results, AResultStoredEarlyIsNotBookedAgainOnTheMap) {
+TEST_F(Results, TheStarIsStoredWithTheWinAndNotAgainOnTheMap) {
   Prefs::SetInt("LevelCompleted", 9);
   Begin(GameState::AdventureScene);
   WinAtOnce();
-  VictoryScreen().StoreAdventureResult();
+  EXPECT_EQ(Prefs::GetInt("adventure_Level0"), 1);
   Tap("OnClick_Next");
   AwaitMap();
   EXPECT_EQ(Prefs::GetInt("adventure_Level0"), 1);

@@ -152,5 +152,16 @@ TEST_F(MenuOnline, NothingFallsDueBeforeTheServerHasAnswered) {
   EXPECT_FALSE(*setup::newDay);
 }
 
+TEST_F(MenuOnline, ASilentServerHoldsTheLoadingScreenOnlyForSeconds) {
+  server.Answer("GET /server-time", {.delaySeconds = 600});
+  Scenes::Load("Main");
+  Step(2);
+  EXPECT_TRUE(setup::instance->loadingScreen->IsActive());
+  Device::Current().AwaitRequests(30);
+  Step(2);
+  EXPECT_FALSE(setup::instance->loadingScreen->IsActive());
+  EXPECT_EQ(setup::CurrentServerTime().Date(), DateTime::Now().Date());
+}
+
 }  // namespace
 }  // namespace ember

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -7,7 +7,7 @@
 #include "engine/scene/faults.h"
 #include "hangar/map/adventure_progress.h"
 #include "menu/wallet.h"
-#include "platform/device.h"
+#include "monkey/saves.h"
 #include "platform/files.h"
 
 namespace ember {
@@ -60,10 +60,7 @@ void Monkey::Play(double seconds) {
 void Monkey::Launch() {
   launch_.seed = dice_.Below(INT32_MAX);
   game_ = std::make_unique<Driver>(launch_);
-  if (options_.damage) {
-    SpoilPreferences();
-    CollectKeysRead(keysRead_);
-  }
+  if (options_.damage) SpoilPreferences();
   game_->Start();
   controlsLastSeen_ = 0;
   ++coverage_.totals["launches"];
@@ -78,11 +75,13 @@ void Monkey::Quit() {
 }
 
 void Monkey::SpoilPreferences() {
-  constexpr int kRarities[] = {3, 10, 30};
-  const int rarity = dice_.Pick(kRarities);
-  for (const std::string& key : keysRead_) {
-    if (dice_.OneIn(rarity)) WritePreference(key, dice_.Pick(HostileValues()));
-  }
+  constexpr int kRarities[] = {4, 15, 50, 200};
+  SpoilKeysAsTheyAreRead([this, rarity = dice_.Pick(kRarities)](std::string_view key) -> std::optional<PrefValue> {
+    if (!dice_.OneIn(rarity)) return std::nullopt;
+    const PrefValue& value = dice_.Pick(HostileValues());
+    Trace(std::visit([key](const auto& held) { return fmt::format("  spoilt {}: {}", key, held); }, value));
+    return value;
+  });
 }
 
 void Monkey::Check() {

@@ -5,7 +5,6 @@
 
 #include "monkey/coverage.h"
 #include "monkey/dice.h"
-#include "monkey/saves.h"
 #include "playtest/driver.h"
 
 namespace ember {
@@ -72,7 +71,6 @@ class Monkey {
   Coverage& coverage_;
   Dice dice_;
   Driver::Options launch_;
-  KeySet keysRead_;
   std::unique_ptr<Driver> game_;
   double earlierLaunchesSeconds_ = 0;
   double controlsLastSeen_ = 0;

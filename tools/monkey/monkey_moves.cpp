@@ -16,7 +16,14 @@ constexpr float kPauses[] = {0, 0, 0.03F, 0.1F, 0.25F, 0.4F, 0.6F, 0.6F, 1, 1.5F
 constexpr double kHoursAway[] = {0, 0.01, 0.2, 0.6, 3, 9, 24, 24, 49, 24 * 40, -1.5, -30};
 /// Not S, with which the picture tool writes to the desktop.
 constexpr std::string_view kKeys[] = {"enter", "backspace", "space", "a", "d", "g", "k", "l", "n", "p", "q", "w"};
-constexpr std::string_view kTexts[] = {"Ada", "7", "-99999999999", " ", "ő∞名🙂", "<color=red><b>", "{}%s\\\"'", "../x",
+constexpr std::string_view kTexts[] = {"Ada",
+                                       "7",
+                                       "-99999999999",
+                                       " ",
+                                       "ő∞名🙂",
+                                       "<color=red><b>",
+                                       "{}%s\\\"'",
+                                       "../x",
                                        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
 }  // namespace

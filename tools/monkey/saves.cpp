@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <limits>
+#include <set>
 
 #include "arsenal/records/ship_data.h"
 #include "engine/core.h"
@@ -21,6 +22,11 @@ void OwnEveryOther(std::string_view family, int first) {
   }
 }
 
+std::optional<PrefValue> ValueIn(const PrefTable& table, std::string_view key) {
+  const auto found = table.find(key);
+  return found == table.end() ? std::nullopt : std::optional(found->second);
+}
+
 }  // namespace
 
 void WriteAdvancedSave(int levelsCleared) {
@@ -34,12 +40,6 @@ void WriteAdvancedSave(int levelsCleared) {
   Prefs::SetInt("playerStars", stars);
   adventure::SetCompleted(levelsCleared);
   for (const char* family : {"ship", "drone", "shield"}) OwnEveryOther(family, levelsCleared % 2);
-}
-
-void CollectKeysRead(KeySet& keys) {
-  Device::Current().Preferences().onRead = [&keys](std::string_view key) {
-    if (!keys.contains(key)) keys.emplace(key);
-  };
 }
 
 const std::vector<PrefValue>& HostileValues() {
@@ -56,8 +56,15 @@ const std::vector<PrefValue>& HostileValues() {
   return values;
 }
 
-void WritePreference(const std::string& key, const PrefValue& value) {
-  Device::Current().Preferences().Set(key, value);
+void SpoilKeysAsTheyAreRead(std::function<std::optional<PrefValue>(std::string_view key)> choose) {
+  PrefStore& store = Device::Current().Preferences();
+  store.onRead = [&store, choose = std::move(choose), saved = store.Values(),
+                  asked = std::set<std::string, std::less<>>()](std::string_view key) mutable {
+    if (asked.contains(key)) return;
+    asked.emplace(key);
+    if (ValueIn(store.Values(), key) != ValueIn(saved, key)) return;
+    if (const std::optional<PrefValue> value = choose(key)) store.Set(key, *value);
+  };
 }
 
 }  // namespace ember

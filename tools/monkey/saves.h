@@ -1,7 +1,8 @@
 #pragma once
 
-#include <set>
-#include <string>
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/prefs.h"
@@ -10,15 +11,14 @@
 
 namespace ember {
 
-using KeySet = std::set<std::string, std::less<>>;
-
 /// A rich player who has cleared that many levels and owns every other ship, drone and shield.
 void WriteAdvancedSave(int levelsCleared);
 
-/// From now until the game quits, collects every key that it asks for, stored or not.
-void CollectKeysRead(KeySet& keys);
 /// Values that no preference should hold. Each is of the wrong type for most keys, and out of range for the rest.
 const std::vector<PrefValue>& HostileValues();
-void WritePreference(const std::string& key, const PrefValue& value);
+
+/// Spoils keys without knowing them beforehand. Until the game quits, `choose` is asked once about each key, just
+/// before the game first reads it, unless the game has given it a new value by then. Its answer, if any, is stored.
+void SpoilKeysAsTheyAreRead(std::function<std::optional<PrefValue>(std::string_view key)> choose);
 
 }  // namespace ember

@@ -37,11 +37,10 @@ struct Attempts {
 bool IsAtHome() {
   if (Scenes::Name() != "Main" || Time::scale != 1) return false;
   const std::vector<ReachableControl> controls = ReachableControls();
-  return std::ranges::all_of(std::array{"/home/content/start/adventure", "/home/DownDoc/", "/headerUI/Header/coins"},
-                             [&](const char* part) {
-                               return std::ranges::any_of(
-                                   controls, [part](const auto& control) { return control.path.starts_with(part); });
-                             });
+  return std::ranges::all_of(
+      std::array{"/home/content/start/adventure", "/home/DownDoc/", "/headerUI/Header/coins"}, [&](const char* part) {
+        return std::ranges::any_of(controls, [part](const auto& control) { return control.path.starts_with(part); });
+      });
 }
 
 bool FindWayHome(Driver& game, float seconds, const std::function<void(std::string_view)>& afterMove) {

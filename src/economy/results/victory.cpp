@@ -41,7 +41,6 @@ void Victory::OnCreate() {
 
 void Victory::OnEnable() {
   if (backGarage) return;
-  adventure::RaiseCompleted(GameManagerBehavior::Instance->scenesValue);
   ShowHeader(State() != GameState::PvP);
   Log::Debug("Show Down Doc! ");
 }
@@ -50,6 +49,7 @@ void Victory::OnStart() {
   Time::scale = 1;
   if (backGarage) return;
   ReportWin();
+  adventure::RaiseCompleted(GameManagerBehavior::Instance->scenesValue);
   Award();
   ShowTitles();
   if (Player::instance) {
@@ -73,11 +73,6 @@ void Victory::OnStart() {
 
 void Victory::OnFrame() {
   if (!backGarage && setup::instance) setup::instance->refreshCoin();
-}
-
-void Victory::OnDestroy() {
-  GrantPrizes();
-  ResultScreen::OnDestroy();
 }
 
 void Victory::ReportWin() {

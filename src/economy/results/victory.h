@@ -4,7 +4,8 @@
 
 namespace ember {
 
-/// The screen that pays a won battle, once, and leads on by replay, next or back.
+/// The screen that pays a won battle, once, and leads on by replay, next or back. All that a win brings is stored in
+/// the frame in which the screen starts, so that no kill can leave a part of it out.
 class Victory : public ResultScreen {
  public:
   /// None until the battle is won.
@@ -15,8 +16,6 @@ class Victory : public ResultScreen {
   void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
-  void OnQuit() override { StoreAdventureResult(); }
-  void OnDestroy() override;
 
   void OnClick_Replay();
   void OnClick_Next();
@@ -29,9 +28,6 @@ class Victory : public ResultScreen {
   void wheelBackMenu();
   void victoryBackMenu();
   void LogWinWheelExit();
-
-  /// For a way out that does not pass the map: stores the adventure win's star now, and leaves the map nothing to add.
-  void StoreAdventureResult();
 
   Ref<Object> panel_Victory;
   Ref<Button> btn_Next;
@@ -50,7 +46,7 @@ class Victory : public ResultScreen {
   void AwardPickups();
   void PayCoins();
   void GrantPrizes();
-  void ShowAdventureStars();
+  void AwardAdventureStar();
   void ShowBossStars(const MoveEnemy& boss);
 
   void BeginLeaving();
@@ -58,8 +54,6 @@ class Victory : public ResultScreen {
   void Next();
   void Wait_victoryBackMenu();
 
-  bool starDue = false;
-  bool prizesDue = false;
   bool wentBack = false;
 };
 

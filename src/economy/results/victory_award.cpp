@@ -49,7 +49,7 @@ void Victory::Award() {
   Log::Debug("*** Start Award.");
   if (State() == GameState::AdventureScene) {
     AwardAdventure();
-    if (!IsHazardZone()) ShowAdventureStars();
+    if (!IsHazardZone()) AwardAdventureStar();
   } else if (const MoveEnemy* boss = ChosenBoss()) {
     AwardBoss(*boss);
     ShowBossStars(*boss);
@@ -94,10 +94,7 @@ void Victory::AwardEndless() {
   Log::Debug("<color=magenta><B>ENDLESS AWARD ACTIVATION </B></color>");
   if (IsQuickBattle()) {
     Log::Debug("Quick Battle AWARD");
-    prizesDue = true;
-    for (const auto& [picture, key, amount] : *setup::actualQuickBattleReward) {
-      Instantiate(*item_Award, {.parent = award_area.get()}).Show(picture, amount);
-    }
+    GrantPrizes();
   }
   if (!NewAwardSystem) return;
   Log::Debug("<color=red>*** New AWARD SYSTEM</color>");
@@ -119,30 +116,22 @@ void Victory::PayCoins() {
 }
 
 void Victory::GrantPrizes() {
-  if (!std::exchange(prizesDue, false)) return;
   // Emptying the list keeps a replay from winning the card's prizes again.
   for (const auto& [picture, key, amount] : std::exchange(*setup::actualQuickBattleReward, {})) {
+    Instantiate(*item_Award, {.parent = award_area.get()}).Show(picture, amount);
     if (const auto kind = PrizeKind(key)) specOfferSetup::Grant(*kind, amount);
   }
 }
 
-void Victory::ShowAdventureStars() {
+void Victory::AwardAdventureStar() {
   const int level = setup::adventure_lastIndex;
   const int before = adventure::Stars(level);
   Log::Debug("STAGE CUR STAR NUMBER{}", before);
-  setup::adventure_levelValue = LevelManager::StarsKey(level);
   setup::adventure_levelCompletted = level + 1;
-  starDue = true;
+  adventure::RaiseCompleted(level + 1);
+  adventure::SetStars(level, std::min(before + 1, adventure::kMaxStars));
   if (before == 0) Log::Debug("<color=red>ADV Victory</color>1");
-  ShowStars(std::min(before + 1, adventure::kMaxStars), kStarDelay);
-}
-
-void Victory::StoreAdventureResult() {
-  if (!starDue) return;
-  starDue = false;
-  adventure::SetStars(setup::adventure_lastIndex, starNumber);
-  adventure::RaiseCompleted(setup::adventure_levelCompletted);
-  setup::adventure_levelValue->clear();
+  ShowStars(adventure::Stars(level), kStarDelay);
 }
 
 void Victory::ShowBossStars(const MoveEnemy& boss) {

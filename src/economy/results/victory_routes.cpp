@@ -40,7 +40,6 @@ bool DrawWheel() {
 void Victory::BeginLeaving() {
   loadingScreen->SetActive(true);
   panel_Victory->SetLocalPosition(kOffScreen);
-  GrantPrizes();
 }
 
 void Victory::OnClick_Replay() {

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/system.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/text_field.h"
@@ -59,6 +60,8 @@ class UiPointer : public System {
   }
 
   bool HasFinger() const { return hasFinger_; }
+
+  double suspendedUntil = -1;
 
  private:
   void Press(Vec2 point) {
@@ -120,7 +123,16 @@ bool UiHasFinger() { return Use<UiPointer>().HasFinger(); }
 
 bool UiCovers(Vec2 screenPoint) { return static_cast<bool>(TargetAt(ScreenToCanvas(screenPoint)).control); }
 
+void SuspendControls(float seconds) {
+  double& until = Use<UiPointer>().suspendedUntil;
+  until = std::max(until, Time::realNow + seconds);
+}
+
+// The frame in which the time is up counts too, since the finger is heard before that frame's delayed calls run.
+bool ControlsAreSuspended() { return Time::HasReached(Use<UiPointer>().suspendedUntil, Time::realNow); }
+
 const PlacedWidget* ControlAt(const std::vector<PlacedWidget>& widgets, Vec2 canvasPoint) {
+  if (ControlsAreSuspended()) return nullptr;
   for (size_t i = widgets.size(); i-- > 0;) {
     const auto& [widget, state] = widgets[i];
     if (!state.blocksTaps || !state.clip.Contains(canvasPoint)) continue;

@@ -13,6 +13,11 @@ bool UiHasFinger();
 /// Would a press at this screen point be taken by a control or cover?
 bool UiCovers(Vec2 screenPoint);
 
+/// For that many real seconds no control takes a tap, and the back key does nothing. For the gap between a tap and the
+/// change of screen that it has ordered, in which a second order would be given to a screen that is as good as gone.
+void SuspendControls(float seconds);
+bool ControlsAreSuspended();
+
 /// The topmost control that takes a tap at a point of the canvas, or null.
 const PlacedWidget* ControlAt(const std::vector<PlacedWidget>& widgets, Vec2 canvasPoint);
 

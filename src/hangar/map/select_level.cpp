@@ -61,16 +61,14 @@ std::string SelectLevel::CheckCounts() const {
 }
 
 void SelectLevel::OnEnable() {
-  levelValue = setup::adventure_levelValue;
   levelCompletted = setup::adventure_levelCompletted;
-  Log::Debug("ENABLE save: {}   {}", *levelValue, *levelCompletted);
+  Log::Debug("ENABLE save: {}", *levelCompletted);
   adventure::RaiseCompleted(levelCompletted);
   if (std::exchange(firstStart, false)) {
     if (adventure::Completed() == kLevelCount) Log::Debug("Level complet 104");
     lastIndex = std::min(adventure::Completed(), kLevelCount - 1);
   }
   OpenReachedLevels();
-  BookStar();
   Log::Debug("{}", adventure::Stars(0));
   refreshLevelType();
   if (!setup::instance) return;
@@ -84,15 +82,6 @@ void SelectLevel::OpenReachedLevels() {
     ConnectLV[i]->SetActive(true);
   }
   SaveZone->MoveToScreen(btn_Level[lastIndex]->Get<Rect>().ScreenPosition());
-}
-
-void SelectLevel::BookStar() {
-  if (levelValue->empty() || Prefs::GetInt(*levelValue) >= adventure::kMaxStars) return;
-  const int stars = Prefs::AddInt(*levelValue, 1);
-  Prefs::Save();
-  Log::Debug("LEVEL TYPE:{}", stars);
-  levelValue->clear();
-  setup::adventure_levelValue->clear();
 }
 
 void SelectLevel::OnStart() {
@@ -123,7 +112,6 @@ void SelectLevel::OnFrame() {
 }
 
 void SelectLevel::OnDisable() {
-  setup::adventure_levelValue = levelValue;
   setup::adventure_levelCompletted = levelCompletted;
   setup::adventure_lastIndex = lastIndex;
 }

@@ -25,8 +25,6 @@ class SelectLevel : public Component {
   static constexpr const char* kReopenPanel = "beforePlayMenu";
 
   static inline Ref<SelectLevel> instance;
-  /// The star key of a win that is still to be booked, or empty.
-  static inline PerRun<std::string> levelValue;
   static inline PerRun<int> levelCompletted{0};
   static inline PerRun<std::string> message;
   static inline PerRun<int> replayLevel{0};
@@ -52,7 +50,6 @@ class SelectLevel : public Component {
  private:
   std::string CheckCounts() const;
   void OpenReachedLevels();
-  void BookStar();
   void CheckBossStage();
   void dropLevelSelector();
   void DropdownValueChanged(int change);

@@ -3,6 +3,7 @@
 #include "economy/results/victory.h"
 #include "economy/shop/shop.h"
 #include "engine/core.h"
+#include "engine/ui/pointer.h"
 #include "hangar/garage/garage_setup.h"
 #include "menu/navigation_state.h"
 #include "menu/setup.h"
@@ -12,6 +13,13 @@
 namespace ember {
 
 using enum GameState;
+
+namespace {
+
+constexpr float kBackDelay = 0.3F;
+constexpr float kGarageExitSeconds = 0.1F;
+
+}  // namespace
 
 /// Shows the previous screen again. There is no stack: each step is named after the previous state, and chooses by
 /// the state that is being left.
@@ -169,7 +177,8 @@ class setup::BackSteps {
     for (const Ref<Object>& window : {menu.garageShipWin, menu.garageDroneWin, menu.garageShieldWin}) {
       Trigger(AnimatorOf(window), "exit");
     }
-    menu.CallLater("setMenuAnim", 0.1F);
+    SuspendControls(kGarageExitSeconds);
+    menu.CallLater("setMenuAnim", kGarageExitSeconds);
   }
 
   void ToMap() {
@@ -396,7 +405,10 @@ class setup::BackSteps {
   const bool fromShop;
 };
 
-void setup::backGameState() { CallLater("waited_backGameState", 0.3F); }
+void setup::backGameState() {
+  SuspendControls(kBackDelay);
+  CallLater("waited_backGameState", kBackDelay);
+}
 
 void setup::waited_backGameState() {
   const Ref<AdManager> ads = AdManager::Instance;

@@ -62,7 +62,6 @@ void setup::OnEnable() {
   }
   hideLoadingScreen();
   showLoadingScreen();
-  adventure_levelValue->clear();
   adventure_levelCompletted = 0;
   adventure_lastIndex = 0;
   hideHeader();

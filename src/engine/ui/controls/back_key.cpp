@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/pointer.h"
 
 namespace ember {
 namespace {
@@ -29,7 +30,7 @@ void BackKey::Offer() {
 
 bool BackKey::Unclaimed() {
   Offer();
-  return Input::TakeKey("back");
+  return Input::TakeKey("back") && !ControlsAreSuspended();
 }
 
 }  // namespace ember

@@ -1,0 +1,166 @@
+#include <filesystem>
+
+#include "engine/content/content.h"
+#include "engine/scene/faults.h"
+#include "hangar/map/adventure_progress.h"
+#include "monkey/dice.h"
+#include "monkey/saves.h"
+#include "monkey/way_home.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "support/road.h"
+
+namespace ember {
+namespace {
+
+/// The taps from the home screen to each of the others.
+const std::vector<std::vector<std::string>> kScreens = {
+    {"/home/DownDoc/garage"},
+    {"/home/DownDoc/shop"},
+    {"/home/DownDoc/skills"},
+    {"/home/content/left/daily"},
+    {"/home/content/left/deal"},
+    {"/home/content/right/wheel"},
+    {"/home/content/right/versus"},
+    {"/home/content/options"},
+    {"/headerUI/Header/profile"},
+    {"/home/DownDoc/modes", "/gameMenu/cards/boss"},
+    {"/home/DownDoc/modes", "/gameMenu/cards/quickBattle"},
+    {"/home/DownDoc/modes", "/gameMenu/cards/survival"},
+};
+
+class Damage : public Road {
+ protected:
+  void GoHome() {
+    if (!FindWayHome(*game, 60)) throw std::runtime_error("No way home from " + Situation());
+  }
+
+  /// A screen that the save leaves locked shows its lock instead.
+  void VisitEveryScreen() {
+    for (const auto& taps : kScreens) {
+      GoHome();
+      for (const std::string& button : taps) {
+        if (game->TapButton(button, 1)) game->Run(0.7F);
+      }
+    }
+    GoHome();
+  }
+
+  void PlayALevel() {
+    GoHome();
+    Tap("ADVENTURE");
+    AwaitMap();
+    Tap("OnclickButtonLevel");
+    Tap("OnClick_StartBeforePlay");
+    game->SetPilot(true, true);
+    ASSERT_TRUE(game->RunUntil([] { return Driver::ShipPosition().has_value(); }, 10)) << Situation();
+    game->Run(10);
+    game->SetPilot(false);
+    if (!Driver::Shows("VICTORY")) WinAtOnce();
+    GoHome();
+  }
+};
+
+/// An index into `HostileValues`, and whether the keys that unlock the screens are spared.
+class DamagedPreferences : public Damage, public testing::WithParamInterface<std::tuple<size_t, bool>> {};
+
+TEST_P(DamagedPreferences, TheScreensOpenAndALevelCanBePlayed) {
+  const auto [value, unlocked] = GetParam();
+  if (unlocked) WriteAdvancedSave(adventure::kLevelCount - 1);
+  int spoilt = 0;
+  SpoilKeysAsTheyAreRead([&, value = value, unlocked = unlocked](std::string_view key) -> std::optional<PrefValue> {
+    if (unlocked && (key == "LevelCompleted" || key == "playerStars")) return std::nullopt;
+    ++spoilt;
+    return HostileValues()[value];
+  });
+  game->Start();
+  VisitEveryScreen();
+  PlayALevel();
+  EXPECT_GT(spoilt, 150);
+  Reopen();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, DamagedPreferences,
+                         testing::Combine(testing::Range<size_t>(0, HostileValues().size()), testing::Bool()));
+
+enum class Harm { Emptied, Halved, Garbage, Speckled };
+
+std::string Harmed(std::string bytes, Harm harm, Dice& dice) {
+  constexpr int kSpeckleDistance = 97;
+  if (harm == Harm::Emptied) return "";
+  if (harm == Harm::Halved) return bytes.substr(0, bytes.size() / 2);
+  for (char& byte : bytes) {
+    if (harm == Harm::Garbage || dice.OneIn(kSpeckleDistance)) byte = static_cast<char>(dice.Below(256));
+  }
+  return bytes;
+}
+
+class DamagedFiles : public Damage, public testing::WithParamInterface<Harm> {
+ protected:
+  /// What the folder holds when a game is killed, and the files that only other settings or modes would have left.
+  std::map<std::string, std::string> FilesOfAGameInProgress() {
+    std::map<std::string, std::string> files{{"remote_values.json", R"({"coinReward": "25", "dropRate": 40})"},
+                                             {"apilog.txt", "Login requested\nLogin successful\n"},
+                                             {"PvpStatistics.dat", std::string(64, '\x01')},
+                                             {"device_id", "0123456789abcdef"}};
+    WriteAdvancedSave(20);
+    Reopen();
+    game->Start();
+    GoHome();
+    game->SetFocus(false);
+    for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
+      files[entry.path().filename()] = Files::Read(entry.path()).value();
+    }
+    game.reset();
+    return files;
+  }
+
+  void StartWith(const std::map<std::string, std::string>& files) {
+    game.reset();
+    EXPECT_THAT(Faults::All(), testing::IsEmpty());
+    std::filesystem::remove_all(options.dataFolder);
+    for (const auto& [name, bytes] : files) Files::Replace(options.dataFolder + "/" + name, bytes);
+    game = std::make_unique<Driver>(options);
+    game->Start();
+  }
+};
+
+TEST_P(DamagedFiles, OneAloneCostsNoProgressAndAllTogetherStopNoPlay) {
+  Dice dice(1);
+  const std::map<std::string, std::string> sound = FilesOfAGameInProgress();
+  ASSERT_TRUE(sound.contains("prefs.db-wal"));
+  std::map<std::string, std::string> allHarmed;
+  for (const auto& [name, bytes] : sound) {
+    SCOPED_TRACE(name);
+    std::map<std::string, std::string> files = sound;
+    files[name] = allHarmed[name] = Harmed(bytes, GetParam(), dice);
+    StartWith(files);
+    GoHome();
+    EXPECT_EQ(adventure::Completed(), 20);
+  }
+  StartWith(allHarmed);
+  VisitEveryScreen();
+  PlayALevel();
+  const int completed = adventure::Completed();
+  Reopen();
+  EXPECT_EQ(adventure::Completed(), completed);
+  EXPECT_GT(completed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFiles,
+                         testing::Values(Harm::Emptied, Harm::Halved, Harm::Garbage, Harm::Speckled));
+
+TEST_F(Damage, ALevelThatFailsToLoadLeadsHome) {
+  ReachMap();
+  OpenLevel(1);
+  Content::AddFile("scenes/battle/adventure", "children: {broken: {NoSuchComponent: {}}}");
+  Tap("OnClick_StartBeforePlay");
+  AwaitScene("Main");
+  EXPECT_THAT(Faults::All(), testing::SizeIs(1));
+  Faults::Clear();
+  game->Run(1.5F);
+  EXPECT_TRUE(IsAtHome()) << Situation();
+}
+
+}  // namespace
+}  // namespace ember
