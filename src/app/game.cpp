@@ -1,18 +1,12 @@
 #include "app/game.h"
 
 #include "engine/audio/mixer.h"
-#include "engine/scene/scene_loader.h"
 #include "platform/paths.h"
 
 namespace ember {
 
 Game::Game(const Options& options) : device_(options.device), engine_({ContentFolder(), AssetsFolder(), options.seed}) {
   if (options.sound) speaker_.emplace(Speaker::Output::Card);
-}
-
-void Game::Launch(const std::string& scene) {
-  engine_.Launch(scene);
-  Use<SceneLoader>().fallback = scene;
 }
 
 void Game::Step() {

@@ -23,8 +23,7 @@ class Game {
 
   explicit Game(const Options& options);
 
-  /// From then on, a scene that fails to load leads back to this one, not to an endless loading screen.
-  void Launch(const std::string& scene = kFirstScene);
+  void Launch(const std::string& scene = kFirstScene) { engine_.Launch(scene); }
   /// One frame, and then its saves.
   void Step();
   void SetFocus(bool focused);

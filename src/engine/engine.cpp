@@ -110,6 +110,7 @@ Engine::~Engine() {
 
 void Engine::Launch(const std::string& scene) {
   Use<SceneLoader>().Activate(BuildScene(scene));
+  Use<SceneLoader>().fallback = scene;
   launchFocusDue_ = true;
 }
 

@@ -21,7 +21,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  /// Loads the first scene at once. It hears a focus gain in its first frame.
+  /// Loads the first scene at once. It hears a focus gain in its first frame. Whenever another scene fails to load,
+  /// this one is loaded again, so that nobody is left on a loading screen.
   void Launch(const std::string& scene);
   /// Advances the game by one frame.
   void Step();

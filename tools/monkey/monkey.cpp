@@ -15,6 +15,7 @@ namespace {
 
 /// Longer than any loading screen, advertisement or spin of a wheel.
 constexpr double kLongestWithoutControls = 45;
+constexpr std::string_view kKeyboardOnlyScene = "PictureTool";
 constexpr int kScreenHeights[] = {960, 960, 1170, 1260};
 constexpr int kDaysInWeek = 7;
 
@@ -89,7 +90,7 @@ void Monkey::Check() {
   coverage_.Look();
   RequireNoFault();
   if (!options_.damage) RequireNoDebt();
-  if (Driver::ShipPosition() || !ReachableControls().empty()) {
+  if (Scenes::Name() == kKeyboardOnlyScene || Driver::ShipPosition() || !ReachableControls().empty()) {
     controlsLastSeen_ = Time::realNow;
   } else if (Time::realNow - controlsLastSeen_ > kLongestWithoutControls) {
     throw std::runtime_error("no way out: there is nothing to tap");

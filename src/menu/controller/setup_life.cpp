@@ -65,6 +65,8 @@ void setup::OnEnable() {
   adventure_levelCompletted = 0;
   adventure_lastIndex = 0;
   hideHeader();
+  // A due reward drops the command that these belong to.
+  if (newDay) isAdventureToSpin = isAdventureToGarage = false;
   if (!isAdventureToSpin) ShowHeaderSoon();
   if (playerStars && Prefs::HasKey("playerStars")) playerStars->text = std::to_string(Prefs::GetInt("playerStars"));
   Log::Debug("*** Lock System Action Message: {}", *lockSystemActionMessage);
