@@ -98,7 +98,6 @@ void globalLockSystem::chkLockSystemActionMessage() {
   FXSound::buttonClick01();
   unLockWinObject->SetActive(false);
   Victory::instance->loadingScreen->SetActive(true);
-  Victory::instance->StoreAdventureResult();
   Log::Debug("<color=green> Csillagok lementése: </color>{}", adventure::Stars(setup::adventure_lastIndex));
   setup::backMain = true;
   CallLater("waitedCheck", kActionDelay, [this] { waitedCheck(); });

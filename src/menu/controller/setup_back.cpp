@@ -421,7 +421,7 @@ void setup::waited_backGameState() {
   if (Navigation::Previous() == QuickBattleMenu) {
     setQuickBattleState();
     Log::Debug("Set Quick Battle");
-  } else if (mainMenu) {
+  } else if (mainMenu || Navigation::Current() == Shop) {
     Navigation::SetCurrent(Navigation::Previous());
   }
   if (Navigation::Previous() == HomeScene) setMenuCanvas(true);
