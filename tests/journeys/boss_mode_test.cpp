@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "economy/modes/boss_selector.h"
+#include "economy/rewards/reward_items.h"
+#include "enemies/move_enemy.h"
+#include "engine/core.h"
+#include "hangar/locks/global_lock_system.h"
+#include "support/modes_journey.h"
+
+namespace ember {
+namespace {
+
+class BossModeJourney : public ModesJourney {
+ protected:
+  /// Gives the boss's health as it comes in.
+  float AwaitBoss(std::string_view name) {
+    AwaitScene("bossMode");
+    game->RunUntil([] { return FindWithTag("boss") != nullptr; }, 10);
+    game->Run(0.5F);
+    const auto& boss = Ref<Object>(FindWithTag("boss"))->Get<MoveEnemy>();
+    EXPECT_EQ(boss.enemyName, name);
+    return boss.Heath;
+  }
+};
+
+TEST_F(BossModeJourney, ThreeDifficultiesOpenInTurnCostEnergyAndPayWhatTheyShow) {
+  struct Step {
+    std::string panel;
+    float health;
+    int energyLeft;
+    std::string counter;
+    int reward;
+  };
+  const Step steps[] = {{"normal", 1, 16, "Coins", 4000},
+                        {"hard", 1.5F, 10, CounterOf(specOfferEvent::bomb), 2},
+                        {"crazy", 2, 2, "diamond", 20}};
+  OpenMode("boss");
+  Tap("carousel/next");
+  game->Run(0.5F);
+  float normalHealth = 0;
+  for (int stars = 0; const Step& step : steps) {
+    SCOPED_TRACE(step.panel);
+    for (const Step& other : steps) EXPECT_EQ(Offers(other.panel + "/start"), &other == &step);
+    EXPECT_TRUE(Driver::Shows(std::to_string(step.reward)));
+    Tap(step.panel + "/start");
+    const float health = AwaitBoss("Rockjaw");
+    if (stars == 0) normalHealth = health;
+    EXPECT_NEAR(health / normalHealth, step.health, 0.02);
+    EXPECT_EQ(Prefs::GetInt("actualEnergie"), step.energyLeft);
+
+    const int before = Prefs::GetInt(step.counter);
+    FlyToVictory();
+    Tap("BOSSES");
+    AwaitMenu();
+    EXPECT_EQ(Prefs::GetInt(step.counter), before + step.reward);
+    EXPECT_EQ(Prefs::GetInt("BOSS_1"), ++stars);
+    EXPECT_TRUE(Driver::Shows("Rockjaw"));
+    EXPECT_EQ(FindAllOfType<bossSelector>(true).size(), 1U);
+  }
+}
+
+TEST_F(BossModeJourney, AWonDifficultyIsReplayedAfterAWholeVideoOnly) {
+  Prefs::SetInt("BOSS_0", 1);
+  OpenMode("boss");
+  Tap("normal/video");
+  game->Run(1);
+  PressBack();
+  game->Run(4);
+  ASSERT_EQ(Scenes::Name(), "Main");
+
+  Tap("normal/video");
+  AwaitBoss("The Gatekeeper");
+  EXPECT_EQ(*bossSelector::actualBossDificulty, 0);
+  EXPECT_EQ(Prefs::GetInt("actualEnergie"), 20);
+  LoseAtOnce();
+  Tap("REPLAY");
+  game->Run(1);
+  AwaitBoss("The Gatekeeper");
+  LoseAtOnce();
+  Tap("BOSSES");
+  AwaitMenu();
+  EXPECT_TRUE(Offers("hard/start"));
+  PressBack();
+  AwaitText("GAME MODES");
+}
+
+TEST_F(BossModeJourney, AnUnbeatenBossStaysLockedWhateverTheSaveSays) {
+  Prefs::SetInt("selectedBoss", 99);
+  Prefs::SetInt("BOSS_12", INT_MAX);
+  OpenMode("boss");
+  bossSelector& selector = *bossSelector::instance;
+  EXPECT_TRUE(Driver::Shows("level 104"));
+  EXPECT_EQ(selector.actualBossStars, 0);
+  EXPECT_FALSE(Offers("normal/start") || Offers("normal/video"));
+  EXPECT_EQ(selector.getActivatedBoss(), 2);
+
+  if (!globalLockSystem::instance) return;
+  globalLockSystem::instance->isEnabledLockSystem = false;
+  selector.checkShipActivation();
+  EXPECT_EQ(selector.getActivatedBoss(), 13);
+  EXPECT_TRUE(Offers("crazy/video"));
+}
+
+}  // namespace
+}  // namespace ember
