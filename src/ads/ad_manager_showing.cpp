@@ -38,6 +38,8 @@ bool AdManager::PlayVideo(Component& owner, std::function<void()> pay, std::func
   Instance->OnRewardedClosedEvent.Subscribe(owner, [&owner, viewing, closed = std::move(closed)] {
     Instance->OnRewardedClosedEvent.Unsubscribe(owner);
     viewing->closed = true;
+    // The reward may still trail the close, but its handler must not be left to take that of a later video.
+    if (!viewing->rewarded) owner.CallWhen([] { return !IsAdInProgress(); }, [&owner] { ForgetVideo(owner); });
     if (closed) closed();
     viewing->Settle();
   });

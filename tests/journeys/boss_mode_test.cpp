@@ -96,7 +96,6 @@ TEST_F(BossModeJourney, AnUnbeatenBossStaysLockedWhateverTheSaveSays) {
   EXPECT_FALSE(Offers("normal/start") || Offers("normal/video"));
   EXPECT_EQ(selector.getActivatedBoss(), 2);
 
-  if (!globalLockSystem::instance) return;
   globalLockSystem::instance->isEnabledLockSystem = false;
   selector.checkShipActivation();
   EXPECT_EQ(selector.getActivatedBoss(), 13);

@@ -38,8 +38,8 @@ TEST_F(EnergyJourney, GrowsByWholeTenMinutesFromTheFirstSpendAlsoWhileClosed) {
 }
 
 TEST_F(EnergyJourney, AStartThatCostsTooMuchOpensTheRefillScreen) {
-  Prefs::SetInt("diamond", 19);
   OpenBossMenuWith(3);
+  Prefs::SetInt("diamond", 19);
   Tap("normal/start");
   AwaitText("FILL UP");
   game->Run(1);

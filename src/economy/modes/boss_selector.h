@@ -27,7 +27,7 @@ class BossDifficultyPanel : public Component {
   Ref<RewardTile> reward;
   /// `videoPanel` lies over the start button once the difficulty is won, and `mask` over all until it is open.
   Ref<Object> startButton, videoPanel, mask;
-  /// For developers; Normal has none.
+  /// Shown to developers while the difficulty is closed.
   Ref<Object> debugActivationButton;
 };
 

@@ -56,7 +56,7 @@ void energieManager::energieInitialize() {
   // A damaged date would stop the regeneration for good.
   if (!kRegenerationStart.Read()) saveEnergieActualTime();
   lastSavedEnergieDate = getEnergieActualTime();
-  actualEnergie = Prefs::GetInt(kEnergyKey);
+  actualEnergie = std::max(Prefs::GetInt(kEnergyKey), 0);
   refreshEnergieUI();
 }
 
