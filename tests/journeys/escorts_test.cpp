@@ -22,6 +22,13 @@ class Escorts : public EscortTest {
     RecordProperty(fmt::format("drone{}level{}", number, level), static_cast<int>(damage));
     return damage;
   }
+
+  static std::vector<int> LootOfManyDeaths() {
+    for (int death = 0; death < 500; ++death) RandomBulletEnemy::instance->RandonItem_Die({0, 4, 0});
+    std::vector<int> values;
+    for (const Ref<MoveItem>& pickup : FindAllOfType<MoveItem>()) values.push_back(pickup->valueItem);
+    return values;
+  }
 };
 
 class EveryEscort : public Escorts, public testing::WithParamInterface<int> {};
@@ -158,12 +165,19 @@ TEST_F(Escorts, OwnedDronesAndShieldsDropInTheCampaign) {
   Prefs::SetInt(DroneRecord(3).OwnedKey(), 1);
   Prefs::SetInt(ShieldRecord(5).OwnedKey(), 1);
   Launch();
-  for (int death = 0; death < 500; ++death) RandomBulletEnemy::instance->RandonItem_Die({0, 4, 0});
-  std::vector<int> equipment;
-  for (const Ref<MoveItem>& pickup : FindAllOfType<MoveItem>()) {
-    if (pickup->valueItem >= 17 && pickup->valueItem <= 36) equipment.push_back(pickup->valueItem);
-  }
-  EXPECT_THAT(equipment, testing::UnorderedElementsAre(17 + 3, 27 + 5));
+  constexpr int kFirstDrone = 17;
+  constexpr int kFirstShield = 27;
+  std::vector<int> equipment = LootOfManyDeaths();
+  std::erase_if(equipment, [](int value) { return value < kFirstDrone || value >= kFirstShield + kKinds; });
+  EXPECT_THAT(equipment, testing::UnorderedElementsAre(kFirstDrone + 3, kFirstShield + 5));
+}
+
+TEST_F(Escorts, StageWeaponsStillDropBesideADrone) {
+  constexpr int kNextStage = 101;
+  Launch();
+  Player::CurrentShip->shipStage = 1;
+  MakeDrone(0);
+  EXPECT_THAT(LootOfManyDeaths(), testing::Contains(kNextStage));
 }
 
 TEST_F(Escorts, TheProvingGroundHandsOutBothKinds) {

@@ -125,7 +125,8 @@ bool RandomBulletEnemy::OfferShield(Vec3 position, int rate, int maximum, int& c
 }
 
 bool RandomBulletEnemy::OfferStage(Vec3 position, int rate, int maximum, int& count) const {
-  const bool isDue = Passes(rate) && shipData::ActiveShip && shipData::ActiveShip->shipStage >= 1;
+  // Not `shipData::ActiveShip`, which any drone or shield takes over.
+  const bool isDue = Passes(rate) && Player::CurrentShip && Player::CurrentShip->shipStage >= 1;
   if (!Offer(isDue, maximum, count, stagePrefab, position)) return false;
   Log::Debug("### Drop stage");
   return true;
