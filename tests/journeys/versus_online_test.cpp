@@ -145,5 +145,15 @@ TEST_F(OnlineVersusJourney, ARunWithoutAnOwnerGetsANameAndFinishesWithTheLocalLa
   EXPECT_EQ(Rival().CurrentWaveIndex(), 7);
 }
 
+TEST_F(OnlineVersusJourney, AFallenLeaderWinsWhenTheDeathTimeIsOver) {
+  Offer(json::array({RunOf(json::array())}));
+  UseDevice("device", false);
+  EnterMatch();
+  LoseAllLives();
+  EXPECT_FALSE(game->RunUntil(GameManagerBehavior::IsGameOver, 44));
+  EXPECT_TRUE(Find("countdown/seconds"));
+  AwaitText("VICTORY");
+}
+
 }  // namespace
 }  // namespace ember

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "battle/game_state.h"
+#include "enemies/move_enemy.h"
 #include "engine/core.h"
 #include "engine/ui/text.h"
 #include "menu/setup.h"
+#include "online/pvp/opponents/pvp_ai_player.h"
 #include "online/pvp/pvp_contorller.h"
 #include "online/pvp/pvp_statistics.h"
+#include "online/pvp/pvp_wave_data.h"
 #include "platform/device.h"
 #include "support/match_journey.h"
 
@@ -14,7 +17,7 @@ namespace {
 
 using VersusJourney = MatchJourney;
 
-TEST_F(VersusJourney, AWonMatchPaysIsRememberedAndLeadsToTheNext) {
+TEST_F(VersusJourney, AWonMatchPaysAndIsRemembered) {
   EnterMatch();
   EXPECT_EQ(Rival().name(), *pvpContorller::CurrentEnemyName);
   const int coins = setup::Coins();
@@ -22,10 +25,8 @@ TEST_F(VersusJourney, AWonMatchPaysIsRememberedAndLeadsToTheNext) {
   FlyToVictory();
   EXPECT_EQ(setup::Coins(), coins + 2000);
 
-  Tap("NEXT");
-  for (int i = 0; i < 3 && !game->RunUntilScene("Main", 2); ++i) PressBack();
-  AwaitText("OPPONENT FOUND", 10);
-  AwaitMatch();
+  Tap("CONTINUE");
+  Tap("skirmish");
 
   Reopen();
   game->Start("MultiPlayer", GameState::PvP);
@@ -35,6 +36,17 @@ TEST_F(VersusJourney, AWonMatchPaysIsRememberedAndLeadsToTheNext) {
   EXPECT_EQ(statistics.speedDifficulty, 11);
   EXPECT_EQ(statistics.GetWaveData(firstWave).finishCount, 1);
   EXPECT_THAT(statistics.GetWaveData(firstWave).averageTime, testing::AllOf(testing::Gt(8), testing::Lt(40)));
+}
+
+TEST_F(VersusJourney, NextLeadsThroughTheLobbyIntoTheSameArena) {
+  OpenVersus();
+  Tap("duel");
+  AwaitMatch("MultiPlayer1_3");
+  Director().ActiveWaveIndex = Director().WaveCount();
+  Tap("NEXT");
+  for (int i = 0; i < 3 && !game->RunUntilScene("Main", 2); ++i) PressBack();
+  AwaitText("OPPONENT FOUND", 10);
+  AwaitMatch("MultiPlayer1_3");
 }
 
 TEST_F(VersusJourney, ALostMatchConsolesAndCanBeReplayedOrLeft) {
@@ -100,8 +112,9 @@ TEST_F(VersusJourney, ALostNetworkBreaksTheMatchOffEvenInAPause) {
   Device::Current().OverrideNetwork(false);
   AwaitText("NO CONNECTION");
   EXPECT_FALSE(game->RunUntilScene("MultiPlayer", 15));
-  Device::Current().OverrideNetwork(true);
-  Tap("skirmish");
+  Tap("BACK");
+  game->Run(1);
+  EXPECT_TRUE(Driver::FindButton("ADVENTURE")) << Situation();
 }
 
 TEST_F(VersusJourney, AMatchBrokenOffBeforeItBeganLeavesEverybodyStanding) {
@@ -123,6 +136,39 @@ TEST_F(VersusJourney, TheComputerPacesItselfByThePlayersAverages) {
   AwaitText("DEFEAT", 7 * 10 + 5);
   EXPECT_GE(Rival().CurrentWaveIndex(), 6);
   EXPECT_GT(Director().GameTime, 6 * 8);
+}
+
+TEST_F(VersusJourney, TheComputerIsProtectedAfterEachLostLifeAndFallsWithTheLast) {
+  game->Start("MultiPlayer", GameState::PvP);
+  game->Run(0.5F);
+  auto& rival = Object::Create("unlucky").Add<PvpAiPlayer>();
+  rival.difficultyData.difficulties.assign(2, {.speed = 0, .lifeDropChance = 1000});
+  game->Step();
+  for (int lives = 2; lives >= 0; --lives) {
+    const double since = Time::now;
+    ASSERT_TRUE(game->RunUntil([&] { return rival.LivesLeft() == lives; }, 4.5F));
+    EXPECT_GE(Time::now - since, 2.95);
+    EXPECT_EQ(rival.IsDead(), lives == 0);
+  }
+  const float fellAt = rival.CurrentWaveTime();
+  game->Run(1);
+  EXPECT_EQ(rival.CurrentWaveTime(), fellAt);
+}
+
+TEST_F(VersusJourney, NoWaveOfThePoolsEndsWithoutTheShip) {
+  game->Start("MultiPlayer", GameState::PvP);
+  game->Step(2);
+  Director().StopRoutines();
+  GameManagerBehavior::Instance->SetEnabled(false);
+  Ship().object().SetActive(false);
+  for (const Ref<PvpWaveData>& wave : Director().object().AllInChildren<PvpWaveData>(true)) {
+    wave->object().SetActive(true);
+    game->Run(Director().rules.deathTimeLimit);
+    EXPECT_THAT(*MoveEnemy::AllEnemies, testing::Not(testing::IsEmpty())) << wave->object().Name();
+    wave->object().SetActive(false);
+    for (const Ref<MoveEnemy>& enemy : std::vector(*MoveEnemy::AllEnemies)) Recycle(enemy->object());
+    game->Step();
+  }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ class PvpAiPlayer : public PvpOpponent {
   int LifeDropChance() const { return lifeDropChance; }
   float CurrentWaveTimeTotal() const { return waveTime; }
 
+  PvpDifficultyData difficultyData;
+
  private:
   const char* Kind() const override { return "AI"; }
   void SetDifficulty();
@@ -32,7 +34,6 @@ class PvpAiPlayer : public PvpOpponent {
   Routine ChangeShips(int bestShipIndex, int changeChance);
   void ChangeRandomShip(int minIndex, int maxIndex);
 
-  PvpDifficultyData difficultyData;
   int speedDifficultyLevel = 0;
   int lifeDropDifficultyLevel = 0;
   float speed = 0;
