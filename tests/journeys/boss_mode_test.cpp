@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "battle/player/player.h"
 #include "economy/modes/boss_selector.h"
 #include "economy/rewards/reward_items.h"
 #include "enemies/move_enemy.h"
@@ -84,6 +85,17 @@ TEST_F(BossModeJourney, AWonDifficultyIsReplayedAfterAWholeVideoOnly) {
   EXPECT_TRUE(Offers("hard/start"));
   PressBack();
   AwaitText("GAME MODES");
+}
+
+TEST_F(BossModeJourney, IsFoughtInThePlayersBestShipAtItsFullFireLevel) {
+  Prefs::SetInt("Manta isBuy", 1);
+  Prefs::SetInt("Manta shipPower", 10);
+  Prefs::SetInt("Manta fireLevel", 3);
+  OpenMode("boss");
+  Tap("normal/start");
+  AwaitBoss("The Gatekeeper");
+  EXPECT_EQ(Player::instance->actualShip, 3);
+  EXPECT_TRUE(Driver::Shows("Fire level 11/11"));
 }
 
 TEST_F(BossModeJourney, AnUnbeatenBossStaysLockedWhateverTheSaveSays) {

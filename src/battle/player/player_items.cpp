@@ -61,7 +61,10 @@ void Player::ChangeStypeGun(int code) {
   Log::Debug("ship change ");
   if (refits && shieldButton) shieldButton->Start();
   ValidateValueGun();
-  if (actualShip != shipBefore) Record(wire::EventID::ChangeShip, actualShip);
+  if (actualShip == shipBefore) return;
+  // A boss fight has no waves in which to grow, so a new ship too begins at its limit.
+  if (LevelManagerBase::Is(&LevelManagerBase::IsBossMode)) SetShipPower(FireLevelLimit());
+  Record(wire::EventID::ChangeShip, actualShip);
 }
 
 void Player::ApplyItem(int code) {
