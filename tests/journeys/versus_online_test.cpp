@@ -76,6 +76,19 @@ TEST_F(OnlineVersusJourney, OneDevicesRunBecomesAnothersOpponent) {
   EXPECT_THAT(server.Requests("PUT /runs/second"), testing::IsEmpty());
 }
 
+TEST_F(OnlineVersusJourney, FinishingFirstUploadsTheRunOnce) {
+  UseDevice("device", true);
+  EnterMatch();
+  Director().ActiveWaveIndex = Director().WaveCount();
+  AwaitText("VICTORY");
+  const auto uploads = server.Requests("PUT /runs/device");
+  ASSERT_EQ(uploads.size(), 1);
+  const json run = json::parse(uploads[0].body);
+  EXPECT_EQ(run["wave"], 7);
+  EXPECT_EQ(run["data"]["victory"], true);
+  EXPECT_EQ(run["data"]["waves"].size(), 7);
+}
+
 TEST_F(OnlineVersusJourney, AServerWithoutUsableRunsLeavesTheComputer) {
   const std::string runs = json{{"runs", {RunOf(json::array())}}}.dump();
   const LoopbackServer::Reply replies[] = {
