@@ -4,7 +4,7 @@ SEED ?= 1
 MONKEY = monkey --hours $(HOURS) --seed $(SEED) --jobs $(JOBS)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: build play test test-sanitized campaign career monkey monkey-sanitized format check-format clean packages test-packages
+.PHONY: build play test test-sanitized bench campaign career monkey monkey-sanitized format check-format clean packages test-packages
 
 build: packages build/build.ninja
 	ninja -C build -j$(JOBS)
@@ -13,12 +13,16 @@ play: build
 	build/emberwake
 
 test: test-packages build/build.ninja
-	ninja -C build -j$(JOBS) all tests
+	ninja -C build -j$(JOBS) all tests bench
 	ctest --test-dir build -j$(JOBS) --output-on-failure
 
 test-sanitized: test-packages build-asan/build.ninja
 	ninja -C build-asan -j$(JOBS) all tests
 	ctest --test-dir build-asan -j$(JOBS) --output-on-failure
+
+bench: test-packages build/build.ninja
+	ninja -C build -j$(JOBS) bench
+	build/bench $(ARGS)
 
 campaign: build
 	build/campaign --jobs $(JOBS) $(ARGS)

@@ -2,6 +2,7 @@
 
 #include "battle/game_manager_behavior.h"
 #include "battle/levels/level_manager_base.h"
+#include "battle/player/player.h"
 #include "support/journey.h"
 
 namespace ember {
@@ -42,7 +43,7 @@ TEST_P(WaveLibraryJourney, TheInvulnerablePilotClearsEachWave) {
   for (const std::string& wave : waves) {
     ASSERT_TRUE(game->RunUntil([] { return CountWithTag("enemy") > 0; }, 10)) << wave << " never began";
     GameManagerBehavior& manager = *GameManagerBehavior::Instance;
-    manager.SetPower(kFireLevel);
+    Player::instance->SetShipPower(kFireLevel);
     const double began = Time::now;
     const int kills = manager.checklucky;
     const auto isCleared = [] { return LevelManagerBase::BaseInstance->SpawnFinished() && CountWithTag("enemy") == 0; };

@@ -20,6 +20,14 @@ inline int LargestDifference(const Bitmap& a, const Bitmap& b) {
   return most;
 }
 
+/// Judged by a sample of the pixels.
+inline double MeanDifference(const Bitmap& a, const Bitmap& b) {
+  constexpr size_t kStride = 37;
+  double sum = 0;
+  for (size_t i = 0; i < a.pixels.size(); i += kStride) sum += Difference(a.pixels[i], b.pixels.at(i));
+  return sum * kStride / static_cast<double>(a.pixels.size());
+}
+
 /// The box round all pixels that are not black.
 inline PixelRect InkOf(const Bitmap& bitmap) {
   PixelRect ink{bitmap.width, bitmap.height, 0, 0};

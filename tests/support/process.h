@@ -17,6 +17,7 @@ class Process {
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
 
+  pid_t Id() const { return id; }
   /// The exit status; -1 when a signal ended it.
   int Wait();
   /// Asks it to end, and waits.

@@ -21,6 +21,17 @@ PixelLanes Means(const Pixel* upper, const Pixel* lower) {
   return PackScaled(redBlue * 64, alphaGreen * 64);
 }
 
+void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* out) {
+  int x = 0;
+  for (; x + 2 * kLanes <= width; x += 2 * kLanes) StoreLanes(out + x / 2, Means(upper + x, lower + x));
+  for (; x < width; x += 2) {
+    const int right = std::min(x + 1, width - 1);
+    const std::array<Pixel, 2 * kLanes> above{upper[x], upper[right]};
+    const std::array<Pixel, 2 * kLanes> below{lower[x], lower[right]};
+    out[x / 2] = Means(above.data(), below.data())[0];
+  }
+}
+
 }  // namespace
 
 void Bitmap::Reset(int newWidth, int newHeight, Pixel fill) {
@@ -33,17 +44,6 @@ Bitmap Bitmap::Halved() const {
   Bitmap half((width + 1) / 2, (height + 1) / 2);
   for (int y = 0; y < half.height; ++y) HalveRows(Row(2 * y), Row(std::min(2 * y + 1, height - 1)), width, half.Row(y));
   return half;
-}
-
-void Bitmap::HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* out) {
-  int x = 0;
-  for (; x + 2 * kLanes <= width; x += 2 * kLanes) StoreLanes(out + x / 2, Means(upper + x, lower + x));
-  for (; x < width; x += 2) {
-    const int right = std::min(x + 1, width - 1);
-    const std::array<Pixel, 2 * kLanes> above{upper[x], upper[right]};
-    const std::array<Pixel, 2 * kLanes> below{lower[x], lower[right]};
-    out[x / 2] = Means(above.data(), below.data())[0];
-  }
 }
 
 }  // namespace ember

@@ -15,15 +15,13 @@ struct Bitmap {
   Bitmap(int width, int height, Pixel fill = 0) { Reset(width, height, fill); }
 
   /// Throws when the file is missing or is no PNG.
-  static Bitmap LoadPng(const std::string& path, bool halved = false);
+  static Bitmap LoadPng(const std::string& path);
   /// Throws when the file cannot be written.
   void SavePng(const std::string& path) const;
 
   void Reset(int newWidth, int newHeight, Pixel fill = 0);
   /// Half the size (rounded up), each pixel the mean of four.
   Bitmap Halved() const;
-  /// One row of that, from two rows that are `width` long.
-  static void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* out);
   Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
   const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
   Pixel At(int x, int y) const { return Row(y)[x]; }

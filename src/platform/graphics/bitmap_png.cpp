@@ -26,7 +26,6 @@ Pixel Straight(Pixel pixel) {
   return alpha << 24 | scaled(16) | scaled(8) | scaled(0);
 }
 
-/// Reads row by row, so that a picture wanted at half size is never in memory at full size.
 class PngReader {
  public:
   explicit PngReader(std::string_view bytes) : unread(bytes) {}
@@ -34,21 +33,15 @@ class PngReader {
   PngReader& operator=(const PngReader&) = delete;
   ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
 
-  Bitmap Read(bool halved) {
+  Bitmap Read() {
     ReadHeader();
     const auto width = static_cast<int>(png_get_image_width(png, info));
     const auto height = static_cast<int>(png_get_image_height(png, info));
-    Bitmap bitmap(halved ? (width + 1) / 2 : width, halved ? (height + 1) / 2 : height);
-    Bitmap rows(width + kLanes, 2);
-    for (int y = 0; y < bitmap.height; ++y) {
-      ReadRow(rows.Row(0), width);
-      if (!halved) {
-        std::copy_n(rows.Row(0), width, bitmap.Row(y));
-        continue;
-      }
-      const bool hasLower = 2 * y + 1 < height;
-      if (hasLower) ReadRow(rows.Row(1), width);
-      Bitmap::HalveRows(rows.Row(0), rows.Row(hasLower ? 1 : 0), width, bitmap.Row(y));
+    Bitmap bitmap(width, height);
+    std::vector<Pixel> row(width + kLanes);
+    for (int y = 0; y < height; ++y) {
+      ReadRow(row.data(), width);
+      std::copy_n(row.data(), width, bitmap.Row(y));
     }
     return bitmap;
   }
@@ -87,11 +80,11 @@ class PngReader {
 
 }  // namespace
 
-Bitmap Bitmap::LoadPng(const std::string& path, bool halved) {
+Bitmap Bitmap::LoadPng(const std::string& path) {
   try {
     const std::optional<std::string> bytes = Files::Read(path);
     if (!bytes) throw std::runtime_error("there is no such file");
-    return PngReader(*bytes).Read(halved);
+    return PngReader(*bytes).Read();
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("cannot read the picture {}: {}", path, error.what()));
   }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <fstream>
 #include <map>
-#include <optional>
 
+#include "platform/graphics/packed_picture.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
@@ -23,19 +22,8 @@ auto& Library() {
   return library;
 }
 
-std::string PathOf(std::string_view name) { return fmt::format("{}/art/{}.png", AssetsFolder(), name); }
-
-/// Width and height stand at a fixed place in a PNG's first chunk.
-std::optional<std::pair<int, int>> ReadPngSize(const std::string& path) {
-  std::array<char, 24> header{};
-  if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size())) return std::nullopt;
-  const auto number = [&](int at) {
-    std::uint32_t value = 0;
-    for (int i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(header[i]);
-    return static_cast<int>(value);
-  };
-  if (std::string_view(&header[12], 4) != "IHDR" || number(16) <= 0 || number(20) <= 0) return std::nullopt;
-  return std::pair{number(16), number(20)};
+std::string PathOf(std::string_view name) {
+  return fmt::format("{}/art/{}{}", AssetsFolder(), name, PackedPicture::kExtension);
 }
 
 }  // namespace
@@ -56,10 +44,10 @@ Texture::Texture(std::string name, int width, int height) : name(std::move(name)
 
 const Texture* Texture::Find(std::string_view name) {
   if (const auto known = Library().find(name); known != Library().end()) return known->second.get();
-  const auto size = ReadPngSize(PathOf(name));
+  const auto size = PackedPicture::ReadSize(PathOf(name));
   if (!size) return nullptr;
   auto& entry = Library()[std::string(name)];
-  entry.reset(new Texture(std::string(name), size->first, size->second));
+  entry.reset(new Texture(std::string(name), size->x, size->y));
   return entry.get();
 }
 
@@ -86,7 +74,7 @@ const TextureLevel& Texture::Level(int level) const {
 
 Bitmap Texture::Decode(bool halved) const {
   try {
-    return Bitmap::LoadPng(PathOf(name), halved);
+    return PackedPicture::Read(PathOf(name), halved);
   } catch (const std::runtime_error& error) {
     Log::Error("{}", error.what());
     return {1, 1};

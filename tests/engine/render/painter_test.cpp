@@ -154,7 +154,6 @@ TEST_F(PainterTest, AScreenshotSurvivesTheFile) {
   const TempFolder folder;
   Result().SavePng(folder / "shot.png");
   EXPECT_LE(LargestDifference(Bitmap::LoadPng(folder / "shot.png"), Result()), 1);
-  EXPECT_LE(LargestDifference(Bitmap::LoadPng(folder / "shot.png", true), Result().Halved()), 1);
   std::filesystem::resize_file(folder / "shot.png", 200);
   EXPECT_THROW(Bitmap::LoadPng(folder / "shot.png"), std::runtime_error);
   EXPECT_THROW(Result().SavePng(folder / "missing/shot.png"), std::runtime_error);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics/packed_picture.h"
+#include "support/temp_folder.h"
+
 namespace ember {
 namespace {
 
@@ -27,6 +30,22 @@ TEST(Texture, IsDecodedOnlyWhenDrawnAndReleasedOnceUnused) {
   Texture::ReleaseUnused();
   EXPECT_EQ(Texture::CachedBytes(), 0U);
   EXPECT_EQ(glow->Level(1).bitmap.pixels, half.pixels);
+}
+
+TEST(PackedPicture, KeepsBothSizesAndRefusesADamagedFile) {
+  const TempFolder folder;
+  const std::string file = folder / "picture";
+  Bitmap picture(13, 7);
+  for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = 0xff000000 | i * 0x010305;
+  EXPECT_FALSE(PackedPicture::ReadSize(file));
+
+  PackedPicture::Write(file, picture);
+  EXPECT_EQ(PackedPicture::ReadSize(file), glm::ivec2(13, 7));
+  EXPECT_EQ(PackedPicture::Read(file, false).pixels, picture.pixels);
+  EXPECT_EQ(PackedPicture::Read(file, true).pixels, picture.Halved().pixels);
+
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+  EXPECT_THROW(PackedPicture::Read(file, true), std::runtime_error);
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+file(GLOB bench_sources CONFIGURE_DEPENDS tools/bench/*.cpp)
+add_executable(bench EXCLUDE_FROM_ALL ${bench_sources} tests/support/process.cpp tests/support/virtual_desktop.cpp)
+target_include_directories(bench PRIVATE tests)
+target_precompile_headers(bench REUSE_FROM precompiled)
+target_link_libraries(bench PRIVATE platform engine game driver balance benchmark)
+add_dependencies(bench assets emberwake)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace ember {
+
+/// The processor time of all threads of a process so far; 0 means this one. A busy machine hardly changes it.
+double WorkMilliseconds(pid_t process = 0);
+double WallMilliseconds();
+
+template <class Work>
+double WorkOf(const Work& work) {
+  const double before = WorkMilliseconds();
+  work();
+  return WorkMilliseconds() - before;
+}
+
+/// The value that so large a share of the samples does not exceed.
+double Quantile(std::vector<double> samples, double share);
+
+/// The calls of `operator new` on this thread so far.
+std::size_t AllocationCount();
+/// What the heap has handed out and not got back.
+double HeapKibibytes();
+double PeakResidentMebibytes();
+
+}  // namespace ember

@@ -1,0 +1,103 @@
+#include "balance/battle_watch.h"
+#include "battle/game_manager_behavior.h"
+#include "bench/figures.h"
+#include "bench/meters.h"
+#include "bench/stage.h"
+#include "engine/core.h"
+#include "platform/graphics/texture.h"
+
+namespace ember {
+namespace {
+
+constexpr double kChangeBudgetMilliseconds = 100;
+/// The frame that loads, the one in which everything starts, and the one that shows what the starts switched on.
+constexpr int kFramesOfChange = 3;
+constexpr int kBattles = 200;
+
+double ChangeScene(Driver& game, SoftwareScreen& screen, const std::string& scene) {
+  const double work = WorkOf([&] {
+    RequestScene(scene);
+    for (int frame = 0; frame < kFramesOfChange; ++frame) {
+      game.Step();
+      screen.Draw();
+    }
+  });
+  if (Scenes::Name() != scene) throw std::runtime_error("could not load " + scene);
+  game.Run(1);
+  return work;
+}
+
+void ForgetPictures() {
+  Texture::EndFrame();
+  Texture::EndFrame();
+  Texture::ReleaseUnused();
+}
+
+/// From the menu over the map to a victory, and home again.
+void WinBattle(Driver& game, int level) {
+  for (const std::string& scene : {std::string("Map_level"), fmt::format("Level{}", level)}) {
+    RequestScene(scene);
+    game.Run(1);
+  }
+  game.SetPilot(true, true);
+  game.Run(15);
+  GameManagerBehavior::Instance->Victory();
+  if (!game.RunUntilText("VICTORY", 15)) throw std::runtime_error(fmt::format("level {} was not won", level));
+  game.SetPilot(false);
+  RequestScene("Main");
+  game.Run(3);
+}
+
+}  // namespace
+
+// Each scene is entered from the menu of a new game, so that none of its files or pictures has been read before.
+Figures MeasureSceneChanges(const std::string& folder) {
+  std::vector<std::string> scenes;
+  {
+    const Driver game({.dataFolder = folder});
+    WriteVeteranSave();
+    scenes = Scenes::AllNames();
+  }
+  std::vector<double> there;
+  std::vector<double> back;
+  for (const std::string& scene : scenes) {
+    Driver game({.dataFolder = folder});
+    SoftwareScreen screen;
+    game.Start();
+    game.Run(1);
+    ForgetPictures();
+    screen.Draw();
+    there.push_back(ChangeScene(game, screen, scene));
+    ForgetPictures();
+    back.push_back(ChangeScene(game, screen, "Main"));
+    if (getenv("V")) fprintf(stderr, "%s %.0f %.0f\n", scene.c_str(), there.back(), back.back());
+    ThrowOnFault();
+  }
+  const auto slowest = std::ranges::max_element(there);
+  return {{fmt::format("Scene change with its first pictures, median of {} scenes", scenes.size()), Quantile(there, 0.5),
+           "ms", kChangeBudgetMilliseconds},
+          {fmt::format("The slowest of them ({})", scenes[slowest - there.begin()]), *slowest, "ms",
+           kChangeBudgetMilliseconds},
+          {"Back to the menu, the slowest", Quantile(back, 1), "ms", kChangeBudgetMilliseconds}};
+}
+
+// One level of each sector in turn. The first rounds fill the caches, and both readings follow the same level.
+Figures MeasureGrowth(const std::string& folder) {
+  constexpr int kWarmUpBattles = 2 * kSectors;
+  Driver game({.dataFolder = folder});
+  WriteVeteranSave();
+  game.Start();
+  game.Run(1);
+  const auto fight = [&](int battles) {
+    for (int left = battles; left > 0; --left) WinBattle(game, left % kSectors * kLevelsInSector + 1);
+  };
+  fight(kWarmUpBattles);
+  const double heap = HeapKibibytes();
+  const int objects = ObjectCount();
+  fight(kBattles);
+  return {{fmt::format("Growth over 200 battles of a heap of {:.0f} KiB", heap), HeapKibibytes() - heap, "KiB"},
+          {fmt::format("Growth over 200 battles of {} objects", objects), static_cast<double>(ObjectCount() - objects),
+           "", 0}};
+}
+
+}  // namespace ember
