@@ -45,7 +45,8 @@ Landmark PrepareHome(const std::string& folder) {
   const Vec2 button = Driver::FindButton("ADVENTURE").value().position * Screen::Size();
   const glm::ivec2 corner(button.x - Landmark::kWidth / 2.0F, Screen::Size().y - button.y - Landmark::kHeight / 2.0F);
   const Bitmap home = CaptureFrame();
-  Landmark landmark{corner + glm::ivec2(VirtualDesktop::kWidth - home.width, VirtualDesktop::kHeight - home.height) / 2};
+  Landmark landmark{corner +
+                    glm::ivec2(VirtualDesktop::kWidth - home.width, VirtualDesktop::kHeight - home.height) / 2};
   for (int y = 0; y < Landmark::kHeight; ++y) {
     std::copy_n(home.Row(corner.y + y) + corner.x, Landmark::kWidth, landmark.pixels.Row(y));
   }
@@ -74,9 +75,17 @@ class Tour {
   }
 
   void VisitScreens() {
-    const std::vector<std::string_view> routes[] = {
-        {"GARAGE"}, {"SHOP"}, {"SKILLS"}, {"WHEEL"}, {"VERSUS"}, {"/Header/profile"}, {"content/options"},
-        {"left/daily"}, {"MODES", "cards/boss"}, {"MODES", "cards/quickBattle"}, {"MODES", "cards/survival"}};
+    const std::vector<std::string_view> routes[] = {{"GARAGE"},
+                                                    {"SHOP"},
+                                                    {"SKILLS"},
+                                                    {"WHEEL"},
+                                                    {"VERSUS"},
+                                                    {"/Header/profile"},
+                                                    {"content/options"},
+                                                    {"left/daily"},
+                                                    {"MODES", "cards/boss"},
+                                                    {"MODES", "cards/quickBattle"},
+                                                    {"MODES", "cards/survival"}};
     for (const auto& route : routes) {
       for (int windows = 0; windows < 6 && !Driver::FindButton("ADVENTURE"); ++windows) {
         game.Key("back");
@@ -159,7 +168,8 @@ Figures MeasureResidentMemory(const std::string& folder) {
     tour.Visit("Main", 1);
   }
   tour.VisitScreens();
-  return {{"Most resident under Xvfb, over the menu's screens and all 13 sectors", PeakResidentMebibytes(), "MiB", 150}};
+  return {
+      {"Most resident under Xvfb, over the menu's screens and all 13 sectors", PeakResidentMebibytes(), "MiB", 150}};
 }
 
 }  // namespace ember

@@ -74,8 +74,8 @@ Figures MeasureSceneChanges(const std::string& folder) {
     ThrowOnFault();
   }
   const auto slowest = std::ranges::max_element(there);
-  return {{fmt::format("Scene change with its first pictures, median of {} scenes", scenes.size()), Quantile(there, 0.5),
-           "ms", kChangeBudgetMilliseconds},
+  return {{fmt::format("Scene change with its first pictures, median of {} scenes", scenes.size()),
+           Quantile(there, 0.5), "ms", kChangeBudgetMilliseconds},
           {fmt::format("The slowest of them ({})", scenes[slowest - there.begin()]), *slowest, "ms",
            kChangeBudgetMilliseconds},
           {"Back to the menu, the slowest", Quantile(back, 1), "ms", kChangeBudgetMilliseconds}};

@@ -44,7 +44,9 @@ constexpr int kWarmUpFrames = 180;
 constexpr int kFrames = 300;
 constexpr int kRepetitions = 5;
 
-Vec2 EnemyPlace(int index) { return Vec2(-2.5F, 1) + Vec2(index % kEnemiesInRow, index / kEnemiesInRow) * Vec2(0.55F, 0.7F); }
+Vec2 EnemyPlace(int index) {
+  return Vec2(-2.5F, 1) + Vec2(index % kEnemiesInRow, index / kEnemiesInRow) * Vec2(0.55F, 0.7F);
+}
 
 void PlaceEnemies() {
   for (int i = 0; i < kEnemies; ++i) {
@@ -150,7 +152,8 @@ Figures MeasureShots(const std::string& folder) {
 
   Figures figures;
   for (const int count : kShotCounts) {
-    for (const std::string& name : {frameName(count), bareName(count)}) figures.push_back({name, medians.of[name], "ms"});
+    for (const std::string& name : {frameName(count), bareName(count)})
+      figures.push_back({name, medians.of[name], "ms"});
   }
   const double most = medians.of[frameName(kMostShots)];
   figures.push_back({"5000 shots against the bare loop", most / medians.of[bareName(kMostShots)], "times", 4});
