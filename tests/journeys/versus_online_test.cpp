@@ -76,6 +76,17 @@ TEST_F(OnlineVersusJourney, OneDevicesRunBecomesAnothersOpponent) {
   EXPECT_THAT(server.Requests("PUT /runs/second"), testing::IsEmpty());
 }
 
+TEST_F(OnlineVersusJourney, ANewPlayersFirstNameReachesTheServer) {
+  UseDevice("device", true);
+  game->Start();
+  game->Run(2);
+  Tap("CONFIRM");
+  game->Run(1);
+  const auto uploads = server.Requests("PUT /users/device");
+  ASSERT_FALSE(uploads.empty());
+  EXPECT_EQ(json::parse(uploads.back().body)["name"], Prefs::GetString("UserName"));
+}
+
 TEST_F(OnlineVersusJourney, FinishingFirstUploadsTheRunOnce) {
   UseDevice("device", true);
   EnterMatch();

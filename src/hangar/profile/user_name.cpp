@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "menu/setup.h"
 #include "online/api.h"
+#include "online/user_manager.h"
 
 namespace ember {
 namespace {
@@ -85,6 +86,8 @@ void UserName::saveUserName() {
   if (!API::Instance) return;
   API::Instance->SetEnabled(true);
   API::Instance->Start();
+  // The device may have logged in while the player was still nameless.
+  if (UserManager::Instance && UserManager::IsLoggedIn()) UserManager::Instance->UpdateUser();
 }
 
 void UserName::waitedLoad() {
