@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
