@@ -205,6 +205,10 @@ TEST_F(GarageJourney, StoredNumbersOutOfRangeCountAsTheDefault) {
     }
     PressBack();
   }
+  LeaveGarage();
+  EnterLevel(100);
+  EXPECT_FALSE(game->RunUntil([] { return static_cast<bool>(Shield::ActiveShield); }, 3));
+  EXPECT_EQ(Skin::ActiveSkin->object().Name(), "Sparrow Fleet");
 }
 
 class TestFlight : public GarageJourney, public testing::WithParamInterface<bool> {};

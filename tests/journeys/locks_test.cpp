@@ -81,14 +81,14 @@ TEST_F(LocksJourney, AnUnlockWindowLeadsToItsItemAndTheWinGivesOneStar) {
 }
 
 TEST_F(LocksJourney, AnActionNeverLowersProgress) {
-  Prefs::SetInt("LevelCompleted", 9);
+  Prefs::SetInt("LevelCompleted", 7);
   ReachMap();
   Win(6);
   Tap("TO THE GARAGE");
   AwaitScene("Main");
   game->Run(1);
   AwaitText("Aegis");
-  EXPECT_EQ(Prefs::GetInt("LevelCompleted"), 9);
+  EXPECT_EQ(Prefs::GetInt("LevelCompleted"), 7);
 }
 
 TEST_F(LocksJourney, ANewModeIsShownInTheGameMenu) {

@@ -138,6 +138,7 @@ TEST_F(MainRoad, TheShopOverAResultOrTheMapLeadsBackThere) {
 }
 
 TEST_F(MainRoad, TheGarageAndTheWheelLeadBackToTheMapAfterAWin) {
+  Prefs::SetInt("LevelCompleted", 2);  // Opens the wheel.
   ReachMap();
   int stars = 0;
   for (const char* way : {"showGarage", "showSpinWheel"}) {
@@ -171,6 +172,7 @@ TEST_F(MainRoad, TheBackKeyLeavesOneScreenAtATime) {
 }
 
 TEST_F(MainRoad, BoostersThatNeverSawABattleComeBackOnce) {
+  Prefs::SetInt("LevelCompleted", 2);  // Opens the wheel.
   for (const std::string way : {"OnClickExit", "back key", "showGarage", "showSpinWheel", "quit"}) {
     SCOPED_TRACE(way);
     ReachMap();
