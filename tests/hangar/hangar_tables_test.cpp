@@ -13,9 +13,14 @@ using HangarTables = EngineTest;
 
 TEST_F(HangarTables, TheNameFiltersCleanWhatIsTyped) {
   const auto filters = ReadData<std::vector<TextFilter>>("tables/name_filters");
-  const std::pair<std::string, std::string> cases[] = {
-      {"Łucja O'Neil-7", "Łucja O'Neil-7"}, {"Юрий", "Юрий"}, {"  a   b", "a b"},     {"<b>×Ace🚀", "bAce"},
-      {"xSH1Tx", "xx"},                     {"shshitit", ""}, {"sh*it Ann", "Ann"}, {"A\xc3", "A"}};
+  const std::pair<std::string, std::string> cases[] = {{"Łucja O'Neil-7", "Łucja O'Neil-7"},
+                                                       {"Юрий", "Юрий"},
+                                                       {"  a   b", "a b"},
+                                                       {"<b>×Ace🚀", "bAce"},
+                                                       {"xSH1Tx", "xx"},
+                                                       {"shshitit", ""},
+                                                       {"sh*it Ann", "Ann"},
+                                                       {"A\xc3", "A"}};
   for (auto [text, expected] : cases) {
     for (const TextFilter& filter : filters) text = filter.Clean(text);
     EXPECT_EQ(text, expected);
@@ -47,7 +52,8 @@ TEST_F(HangarTables, EveryItemIsScheduledAndPricedToTheTopWithoutCrystals) {
 
 TEST_F(HangarTables, LocksAndColumnsThatDoNotFitAreContentErrors) {
   const std::pair<const char*, const char*> mistakes[] = {
-      {"globalLockSystem: {closedButtons: {garageData: drones/drone0, fireUpdateFinishedLevel: [1]}}", "more fire locks"},
+      {"globalLockSystem: {closedButtons: {garageData: drones/drone0, fireUpdateFinishedLevel: [1]}}",
+       "more fire locks"},
       {"shipData: {powerUpdateCurrency: {byColumns: {price: [1], coinPrice: [1, 2]}}}", "expected a list of 2"}};
   for (const auto& [yaml, problem] : mistakes) {
     EXPECT_THAT([&] { Make(yaml); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(problem)));

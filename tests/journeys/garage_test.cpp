@@ -207,7 +207,7 @@ TEST_F(GarageJourney, StoredNumbersOutOfRangeCountAsTheDefault) {
   }
   LeaveGarage();
   EnterLevel(100);
-  EXPECT_FALSE(game->RunUntil([] { return static_cast<bool>(Shield::ActiveShield); }, 3));
+  EXPECT_EQ(Player::CurrentShip->actualShield, shipData::kNoShield);
   EXPECT_EQ(Skin::ActiveSkin->object().Name(), "Sparrow Fleet");
 }
 

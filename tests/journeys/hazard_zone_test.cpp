@@ -5,7 +5,10 @@ namespace {
 
 class HazardZoneJourney : public Journey {
  protected:
+  static constexpr int kOpeningLevel = 14;
+
   void Enter() {
+    Prefs::SetInt("LevelCompleted", kOpeningLevel);
     game->Start();
     Tap("MODES");
     Tap("Main.OnClick_ExtraNehezites");
@@ -23,7 +26,7 @@ TEST_F(HazardZoneJourney, IsWonForCoinsButNoStarsAndThenLeft) {
   AwaitScene("Map_level", 30);
   EXPECT_GT(Prefs::GetInt("Coins"), coins);
   EXPECT_EQ(Prefs::GetInt("adventure_Level0"), 0);
-  EXPECT_EQ(Prefs::GetInt("LevelCompleted"), 0);
+  EXPECT_EQ(Prefs::GetInt("LevelCompleted"), kOpeningLevel);
 }
 
 TEST_F(HazardZoneJourney, CanBeLeftFromThePause) {

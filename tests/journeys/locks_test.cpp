@@ -81,9 +81,8 @@ TEST_F(LocksJourney, AnUnlockWindowLeadsToItsItemAndTheWinGivesOneStar) {
 }
 
 TEST_F(LocksJourney, AnActionNeverLowersProgress) {
+  WinFirstTime(6);
   Prefs::SetInt("LevelCompleted", 7);
-  ReachMap();
-  Win(6);
   Tap("TO THE GARAGE");
   AwaitScene("Main");
   game->Run(1);

@@ -12,6 +12,8 @@
 namespace ember {
 namespace {
 
+constexpr int kShieldKinds = 10;
+
 bool InSurvival() { return LevelManager::instance && LevelManagerBase::Is(&LevelManagerBase::IsSurvival); }
 
 int LoadOrCreate(const std::string& key, int first) {
@@ -78,7 +80,9 @@ void shipData::OnStart() {
   stateActivator = false;
   shieldActivator = false;
   const Ref<LevelManagerBase> director = LevelManagerBase::BaseInstance;
-  if (IsShip() && director && !director->IsSurvival()) ChangeSkin(0, shipSkin);
+  if (!IsShip() || !director || director->IsSurvival()) return;
+  if (!skins.empty() && (shipSkin < 0 || shipSkin >= std::ssize(skins[0].SkinLevels()))) shipSkin = 0;
+  ChangeSkin(0, shipSkin);
 }
 
 void shipData::OnDisable() {
@@ -124,6 +128,7 @@ void shipData::LoadDroneLevel() {
 void shipData::LoadFittedShield() {
   if (!LevelManager::instance) return;
   actualShield = IsShip() && !InSurvival() ? Prefs::GetInt(ShieldKey(), kNoShield) : kNoShield;
+  if (actualShield < 0 || actualShield >= kShieldKinds) actualShield = kNoShield;
 }
 
 void shipData::LoadShieldLevel() {

@@ -10,7 +10,6 @@ namespace ember {
 void shipData::getSkin() {
   if (!IsShip() || !firstCheck) return;
   shipSkin = Prefs::GetInt(kTestSkinKey, Prefs::GetInt(SkinKey()));
-  if (!skins.empty() && (shipSkin < 0 || shipSkin >= std::ssize(skins[0].SkinLevels()))) shipSkin = 0;
   if (Prefs::HasKey(kTestSkinKey)) Log::Debug("TRY ship skin: {}", shipSkin);
 }
 

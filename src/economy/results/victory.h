@@ -33,6 +33,8 @@ class Victory : public ResultScreen {
   Ref<Button> btn_Next;
   /// Computed in the adventure; in the other modes, what `FixCoinAward` pays.
   int rewardCoins = 0;
+  /// This is an adventure level that had no star before.
+  bool firstClear = false;
 
  private:
   void ReportWin();

@@ -130,7 +130,8 @@ void Victory::AwardAdventureStar() {
   setup::adventure_levelCompletted = level + 1;
   adventure::RaiseCompleted(level + 1);
   adventure::SetStars(level, std::min(before + 1, adventure::kMaxStars));
-  if (before == 0) Log::Debug("<color=red>ADV Victory</color>1");
+  firstClear = before == 0;
+  if (firstClear) Log::Debug("<color=red>ADV Victory</color>1");
   ShowStars(adventure::Stars(level), kStarDelay);
 }
 

@@ -20,9 +20,9 @@ constexpr int kPlainWindow = 0;
 constexpr int kActionWindow = 1;
 constexpr float kActionDelay = 0.25F;
 
-bool IsAdventureWin() {
-  return TrackingSceneController::State() == GameState::AdventureScene && !setup::adventure_levelValue->empty() &&
-         !LevelManagerBase::Is(&LevelManagerBase::IsQuickBattle);
+bool IsFirstAdventureWin() {
+  return TrackingSceneController::State() == GameState::AdventureScene && Victory::instance &&
+         Victory::instance->firstClear && !LevelManagerBase::Is(&LevelManagerBase::IsQuickBattle);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void globalLockSystem::OnStart() {
 
 bool globalLockSystem::chkAction() {
   hit = 0;
-  if (!isEnabledLockSystem || !IsAdventureWin()) return false;
+  if (!isEnabledLockSystem || !IsFirstAdventureWin()) return false;
   for (const lockedItem& item : closedButtons) {
     if (item.chkEvent()) Announce(item);
   }

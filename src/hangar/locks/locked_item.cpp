@@ -92,10 +92,9 @@ void lockedItem::ShowState(bool open) const {
 bool lockedItem::chkEvent() const {
   const int won = setup::adventure_lastIndex;
   const int cleared = won > 0 ? won + 1 : 0;
-  const int stars = Prefs::GetInt(*setup::adventure_levelValue);
-  if (Contains(unLockMessage, "Gift") || finishedLevel != cleared || stars != 0) return false;
+  if (Contains(unLockMessage, "Gift") || finishedLevel != cleared) return false;
   Log::Debug("Last index: {} Event: {} finished Level: {} Level complette: {}  Stars: {}", cleared, name, finishedLevel,
-             adventure::Completed(), stars);
+             adventure::Completed(), adventure::Stars(won));
   return true;
 }
 

@@ -17,7 +17,7 @@ struct lockedItem {
 
   /// Brings the item into its locked or open state.
   void initButton(globalLockSystem& system);
-  /// Did the adventure level just won, for the first time, open it? A gift is never announced.
+  /// Is it the adventure level just won that opens it? A gift is never announced.
   bool chkEvent() const;
 
   std::string name;
