@@ -69,7 +69,7 @@ void specOfferSetup::checkItem(const dailyOffer& offer) {
 void specOfferSetup::buyItems() {
   Log::Debug("buyItems offer Type: {} Actual Day: {} actual spec offer: {}", NameOf(actualOfferType),
              NameOrNothing(actualDay), NameOrNothing(actualSpecOffer));
-  const Ref<dailyOffer> offer = actualOfferType == offerType::DailyDeal ? actualDay : actualSpecOffer;
+  const Ref<dailyOffer> offer = ShownOffer();
   if (offer) checkItem(*offer);
 }
 

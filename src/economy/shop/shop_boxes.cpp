@@ -1,0 +1,177 @@
+#include <array>
+
+#include "ads/analytics.h"
+#include "economy/shop/box_lottery.h"
+#include "economy/shop/shop.h"
+#include "engine/core.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menu/setup.h"
+#include "menu/split_date.h"
+#include "menu/switching.h"
+
+namespace ember {
+namespace {
+
+constexpr int kKinds[] = {1, 2, 3};
+/// A cooldown that has ended is stored with the year 1.
+constexpr int kFirstRealYear = 2020;
+
+}  // namespace
+
+/// What differs between the kinds of box.
+struct shop::Box {
+  /// Also the prefix of the cooldown's keys.
+  std::string Counter() const { return std::string(colour) + "LootBox"; }
+  int Owned() const { return Prefs::GetInt(Counter()); }
+
+  const char* colour;
+  std::vector<BoxPrize> (*lottery)();
+  void (setup::*startCooldown)();
+  int shop::*price;
+  bool shop::*coolingDown;
+  Ref<Object> shop::*openButton;
+  Ref<Image> shop::*buyButton;
+  Ref<Text> shop::*timer, shop::*countPrint, shop::*pricePrint;
+  std::vector<Ref<Image>> shop::*pictures;
+  std::vector<Ref<Text>> shop::*amounts, shop::*names;
+};
+
+const shop::Box& shop::BoxOf(int kind) {
+  static constexpr std::array<Box, std::size(kKinds)> kBoxes{{
+      {"blue", blue_lottery, &setup::startBlueLootBox, &shop::buyBlueDiamondPrice, &shop::isLootBlueBoxTimer,
+       &shop::blueOpenButton, &shop::buyBlueDiamond, &shop::blueLootBoxTimer, &shop::blueLootBoxPrint,
+       &shop::blueDiamondPrint, &shop::blueButtons, &shop::blueText, &shop::blueNames},
+      {"silver", silver_lottery, &setup::startSilverLootBox, &shop::buySilverDiamondPrice, &shop::isLootSilverBoxTimer,
+       &shop::silverOpenButton, &shop::buySilverDiamond, &shop::silverLootBoxTimer, &shop::silverLootBoxPrint,
+       &shop::silverDiamondPrint, &shop::silverButtons, &shop::silverText, &shop::silverNames},
+      {"gold", gold_lottery, &setup::startGoldLootBox, &shop::buyGoldDiamondPrice, &shop::isLootGoldBoxTimer,
+       &shop::goldOpenButton, &shop::buyGoldDiamond, &shop::goldLootBoxTimer, &shop::goldLootBoxPrint,
+       &shop::goldDiamondPrint, &shop::goldButtons, &shop::goldText, &shop::goldNames},
+  }};
+  return kBoxes.at(kind - 1);
+}
+
+void shop::DescribeBoxes(Schema<shop>& schema) {
+  constexpr const char* kSettings[][9] = {
+      {"buyBlueDiamondPrice", "blueOpenButton", "buyBlueDiamond", "blueLootBoxTimer", "blueLootBoxPrint",
+       "blueDiamondPrint", "blueButtons", "blueText", "blueNames"},
+      {"buySilverDiamondPrice", "silverOpenButton", "buySilverDiamond", "silverLootBoxTimer", "silverLootBoxPrint",
+       "silverDiamondPrint", "silverButtons", "silverText", "silverNames"},
+      {"buyGoldDiamondPrice", "goldOpenButton", "buyGoldDiamond", "goldLootBoxTimer", "goldLootBoxPrint",
+       "goldDiamondPrint", "goldButtons", "goldText", "goldNames"}};
+  for (const int kind : kKinds) {
+    const Box& box = BoxOf(kind);
+    const auto& [price, openButton, buyButton, timer, countPrint, pricePrint, pictures, amounts, names] =
+        kSettings[kind - 1];
+    schema.Field(price, box.price)
+        .Required(openButton, box.openButton)
+        .Required(buyButton, box.buyButton)
+        .Required(timer, box.timer)
+        .Required(countPrint, box.countPrint)
+        .Required(pricePrint, box.pricePrint)
+        .Required(pictures, box.pictures)
+        .Required(amounts, box.amounts)
+        .Required(names, box.names);
+  }
+  schema.Required("prizes", &shop::prizes)
+      .Required("prizeNames", &shop::prizeNames)
+      .Required("openLootBoxAnims", &shop::openLootBoxAnims)
+      .Required("lootBoxShop", &shop::lootBoxShop)
+      .Required("lootBoxAnimWin", &shop::lootBoxAnimWin);
+  schema.Action("buyBlueBox", &shop::buyBlueBox)
+      .Action("buySilverBox", &shop::buySilverBox)
+      .Action("buyGoldBox", &shop::buyGoldBox)
+      .Action("selectOpenBoxAnim", &shop::selectOpenBoxAnim)
+      .Action("openBox", &shop::openBox)
+      .Action("refreshBox", &shop::refreshBox);
+}
+
+void shop::RestoreCooldowns() {
+  for (const int kind : kKinds) {
+    const Box& box = BoxOf(kind);
+    this->*box.coolingDown = Prefs::GetInt(box.Counter() + "_Value") > 0 && box.Owned() > 0;
+    SwitchObjectOf(this->*box.timer, this->*box.coolingDown);
+  }
+}
+
+void shop::refreshBox() {
+  if (!IsOn(lootBoxShop)) return;
+  for (const int kind : kKinds) {
+    const Box& box = BoxOf(kind);
+    if (!Prefs::HasKey(box.Counter())) {
+      Prefs::SetInt(box.Counter(), 0);
+      Prefs::Save();
+    }
+    (this->*box.countPrint)->text = std::to_string(box.Owned());
+    (this->*box.pricePrint)->text = std::to_string(this->*box.price);
+    ShowAffordable((this->*box.buyButton)->object(), this->*box.price);
+    SetActive(this->*box.openButton, box.Owned() > 0 && !(this->*box.coolingDown));
+  }
+  SetActive(downDoc, !IsOn(lootBoxAnimWin));
+}
+
+void shop::showOpenButton() {
+  SwitchOn({blueOpenButton, silverOpenButton, goldOpenButton});
+  refreshBox();
+}
+
+void shop::hideOpenButton() { SwitchOff({blueOpenButton, silverOpenButton, goldOpenButton}); }
+
+void shop::BuyBox(int kind) {
+  const Box& box = BoxOf(kind);
+  if (Wallet::Diamonds() < this->*box.price) return;
+  Prefs::AddInt(box.Counter(), 1);
+  Wallet::SetDiamonds(Wallet::Diamonds() - this->*box.price);
+  RefreshWallet();
+}
+
+void shop::selectOpenBoxAnim(int kind) {
+  const Box& box = BoxOf(kind);
+  Log::Debug("*** LootBox value: {}  blueBoxe cnt: {}", kind, BoxOf(1).Owned());
+  for (const Ref<Object>& opening : openLootBoxAnims) opening->SetActive(false);
+  if (setup::instance) setup::instance->hideHeader();
+  SwitchOff({lootBoxShop, downDoc});
+  lootBoxAnimWin->SetActive(true);
+  if (kind == 1) Log::Debug("{}", box.Owned() > 0 ? "*** LootBox blue open!" : "***  dont open LootBox blue !");
+  if (box.Owned() <= 0) return;
+
+  PayAndShow(box, box.lottery());
+  openLootBoxAnims.at(kind - 1)->SetActive(true);
+  Analytics::Log(std::string("lootbox_open_") + box.colour);
+}
+
+void shop::PayAndShow(const Box& box, const std::vector<BoxPrize>& drawn) {
+  for (size_t slot = 0; slot < drawn.size(); ++slot) {
+    const BoxPrize& prize = drawn[slot];
+    Prefs::AddInt(prize.Counter(), prize.amount);
+    if (prize.code >= BoxPrize::kFirstGem) Log::Debug("*** Add GEM: {}", prize.code - BoxPrize::kFirstGem);
+    (this->*box.pictures).at(slot)->picture = prizes.at(prize.code);
+    (this->*box.amounts).at(slot)->text = prize.Label();
+    (this->*box.names).at(slot)->text = prizeNames.at(prize.code);
+  }
+  Prefs::Save();
+  RefreshWallet();
+}
+
+void shop::openBox(int kind) {
+  const Box& box = BoxOf(kind);
+  const std::string counter = box.Counter();
+  Log::Debug("*** LootBox openBox anim: {}", kind);
+  SwitchObjectOf(this->*box.timer, box.Owned() > 0);
+  if (box.Owned() > 0) {
+    this->*box.coolingDown = true;
+    Prefs::AddInt(counter, -1);
+    const SplitDate cooldown{counter};
+    if (Prefs::GetInt(cooldown.Key("_year")) < kFirstRealYear && setup::instance) {
+      ((*setup::instance).*box.startCooldown)();
+      hideOpenButton();
+      Prefs::SetInt(cooldown.Key("_Value"), kind);
+    }
+  }
+  Prefs::Save();
+  refreshBox();
+  SetActive(downDoc, false);
+}
+
+}  // namespace ember
