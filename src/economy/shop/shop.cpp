@@ -23,6 +23,7 @@ void coinPacks::Describe(Schema<coinPacks>& schema) {
   schema.Field("priceDiamond", &coinPacks::priceDiamond)
       .Required("addCoin", &coinPacks::addCoin)
       .Field("pricePrint", &coinPacks::pricePrint)
+      .Field("gainPrint", &coinPacks::gainPrint)
       .Required("coinPrint", &coinPacks::coinPrint);
 }
 
@@ -73,6 +74,7 @@ void shop::OnDisable() { SwitchOff({headerCamera, downDoc, lootBoxAnimWin, hideD
 void shop::RefreshPanel() {
   for (const coinPacks& pack : coinPanel) {
     pack.coinPrint->text = Wallet::FormatCoins(pack.addCoin);
+    if (pack.gainPrint) pack.gainPrint->text = "+" + pack.coinPrint->text;
     if (!pack.pricePrint) continue;
     pack.pricePrint->text = std::to_string(pack.priceDiamond);
     ShowAffordable(*pack.pricePrint->object().Parent(), pack.priceDiamond);

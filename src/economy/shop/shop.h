@@ -22,6 +22,8 @@ struct coinPacks {
   /// A child of the pack's button.
   Ref<Text> pricePrint;
   Ref<Text> coinPrint;
+  /// Optional: floats up after a purchase.
+  Ref<Text> gainPrint;
 };
 
 /// Sells coins and loot boxes, and opens the boxes. Their kinds are 1 blue, 2 silver and 3 gold; the menu controller

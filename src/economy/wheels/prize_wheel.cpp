@@ -47,6 +47,7 @@ void PrizeWheel::Describe(Schema<PrizeWheel>& schema) {
       .Field("fullTurns", &PrizeWheel::fullTurns, Positive)
       .Field("collectWait", &PrizeWheel::collectWait)
       .Field("newRoundWait", &PrizeWheel::newRoundWait)
+      .Field("owedKey", &PrizeWheel::owedKey)
       .Field("onKnot", &PrizeWheel::onKnot)
       .Field("onFinish", &PrizeWheel::onFinish);
   schema.Action("StartSpinning", &PrizeWheel::StartSpinning)
@@ -71,6 +72,12 @@ void PrizeWheel::OnEnable() {
   SwitchOff({lutriObject, winnerObject, roundGuard});
   if (setup::instance && setup::instance->isPressed) setup::instance->isTimer = true;
   LogInMenu("Lucky_wheel_open");
+}
+
+void PrizeWheel::OnStart() {
+  if (owedKey.empty() || !Prefs::HasKey(owedKey)) return;
+  forcedReward = Prefs::GetInt(owedKey);
+  StartRound();
 }
 
 void PrizeWheel::OnDisable() {
@@ -119,6 +126,7 @@ int PrizeWheel::DrawSector() const {
 
 Routine PrizeWheel::PlayRound(int sector) {
   owedSector = sector;
+  if (!owedKey.empty()) Utilities::SetPlayerPref(owedKey, sector);
   playing = true;
   SetActive(roundGuard, true);
   co_await TurnTo(sector);
@@ -153,6 +161,8 @@ Routine PrizeWheel::TurnTo(int sector) {
 
 void PrizeWheel::HandOutReward() {
   if (!owedSector) return;
+  Prefs::DeleteKey(owedKey);
+  Prefs::Save();
   PrizeWheel_Reward& sector = *sectors[*std::exchange(owedSector, std::nullopt)];
   sector.onReward.Call(sector);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/content/bindings.h"
@@ -36,6 +37,7 @@ class PrizeWheel : public Component {
   static void Describe(Schema<PrizeWheel>& schema);
   void OnCreate() override;
   void OnEnable() override;
+  void OnStart() override;
   void OnQuit() override { HandOutReward(); }
   void OnDisable() override;
 
@@ -65,6 +67,9 @@ class PrizeWheel : public Component {
   int fullTurns = 5;
   float collectWait = 0.6F;
   float newRoundWait = 0.2F;
+  /// Optional: the preference that holds the drawn sector until it is paid, so that a round which a crash cut short is
+  /// played again.
+  std::string owedKey;
   /// -1 for none.
   int forcedReward = -1;
   Bindings onKnot;
