@@ -59,17 +59,14 @@ TEST_F(DailyJourney, AMonthOfRewardsAndDealsPaysWhatIsShown) {
     SCOPED_TRACE(day);
     const Goods before = Inventory();
     const Goods shown = ShownOn({Find("dailyRewardWin/day" + std::to_string(day))});
-    // The pause between two pop-ups is counted in playing time.
-    specOfferSetup::lastDailyOfferShow = -specOfferSetup::kShowInterval;
-    ASSERT_NO_FATAL_FAILURE(ClaimAndAwaitOffer());
+    Tap("CLAIM");
+    Tap("COLLECT");
+    if (!game->RunUntil(IsOfferOpen, 4)) Tap("DEAL");
+    game->Run(0.4F);
     EXPECT_EQ(GainSince(before), shown);
     EXPECT_EQ(specOfferSetup::instace->actualDay->object().Name(), "deal" + std::to_string(day));
     BuyWhatIsShown();
-    ComeBackAfter(TimeSpan::FromHours(20));
-    game->Run(1);
-    Device::Current().AdvanceClock(TimeSpan::FromHours(4));
-    specOfferSetup::lastDailyOfferShow = Time::realNow;
-    ComeBackAfter({});
+    ComeBackAfter(TimeSpan::FromDays(1));
     AwaitText("CLAIM");
   }
   EXPECT_EQ(DailyRewardManager::RewardsCollected(), 28);

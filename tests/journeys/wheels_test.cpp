@@ -146,7 +146,7 @@ TEST_F(BonusWheel, SpinsOnceAfterAVideoAndLeadsOnToTheMap) {
 TEST_F(BonusWheel, CanBeDeclined) {
   ReachWheel();
   const Goods before = Inventory();
-  PressBack();
+  game->Key("back");
   EXPECT_FALSE(Find("/winWheel"));
   EXPECT_THAT(GainSince(before), IsEmpty());
   AwaitMap();

@@ -8,16 +8,16 @@ namespace {
 
 /// Every picture that stands for something, with the counter that it stands for.
 std::vector<std::pair<Picture, std::string>> Legend() {
-  std::vector<std::pair<Picture, std::string>> legend = {{Picture("menu/coins_small"), "Coins"},
-                                                         {Picture("menu/coins_medium"), "Coins"},
-                                                         {Picture("menu/coins_large"), "Coins"},
-                                                         {Picture("menu/diamonds"), "diamond"}};
+  std::vector<std::pair<Picture, std::string>> legend = {{Picture::Named("menu/coins_small"), "Coins"},
+                                                         {Picture::Named("menu/coins_medium"), "Coins"},
+                                                         {Picture::Named("menu/coins_large"), "Coins"},
+                                                         {Picture::Named("menu/diamonds"), "diamond"}};
   for (int number = 0; number <= static_cast<int>(specOfferEvent::shieldCard); ++number) {
     const auto kind = static_cast<specOfferEvent>(number);
     if (kind != specOfferEvent::autoGem) legend.emplace_back(LookOf(kind).icon, CounterOf(kind));
   }
   for (int ship = 0; ship < 10; ++ship) {
-    legend.emplace_back(Picture("ships/ship" + std::to_string(ship) + "_0"), StartShipCounter(ship));
+    legend.emplace_back(Picture::Named("ships/ship" + std::to_string(ship) + "_0"), StartShipCounter(ship));
   }
   return legend;
 }

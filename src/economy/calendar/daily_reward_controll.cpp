@@ -61,7 +61,8 @@ void dailyRewardControll::Describe(Schema<dailyRewardControll>& schema) {
 }
 
 void dailyRewardControll::OnCreate() {
-  myButton->onClick.Subscribe(*this, [this] { OnClick(); }, "OnClick");
+  myButton->onClick.Subscribe(
+      *this, [this] { OnClick(); }, "OnClick");
   setValue = (selectReward == dailyReward::Coins ? "" : "x") + Without(setValue, "xX");
   rewardValue->text = setValue;
   iconUI->picture = Pictures().at(std::clamp(selectIcon, 0, static_cast<int>(Pictures().size()) - 1));
@@ -121,7 +122,8 @@ std::string dailyRewardControll::Counter() const {
     case dailyReward::Coins: return Wallet::kCoinsKey;
     case dailyReward::Diamonds: return Wallet::kDiamondsKey;
     case dailyReward::Gems: return Wallet::GemKey(selectIcon);
-    case dailyReward::LootBoxes: return CounterBetween(specOfferEvent::blueLootBox, specOfferEvent::goldLootBox, selectIcon);
+    case dailyReward::LootBoxes:
+      return CounterBetween(specOfferEvent::blueLootBox, specOfferEvent::goldLootBox, selectIcon);
     case dailyReward::Boosters: return CounterBetween(specOfferEvent::firePower, specOfferEvent::retarder, selectIcon);
     case dailyReward::StartShips: return StartShipCounter(selectIcon);
   }

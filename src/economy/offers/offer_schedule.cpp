@@ -105,7 +105,8 @@ void specOfferSetup::needItems() {
     const auto kind = static_cast<specOfferEvent>(number);
     const auto listed = std::ranges::find(chkItems, kind, &specOfferLoot::item);
     const int threshold = listed == chkItems.end() ? 0 : listed->amount;
-    chkItemData.push_back(kind == specOfferEvent::autoGem ? threshold > 0 : Prefs::GetInt(CounterOf(kind)) <= threshold);
+    chkItemData.push_back(kind == specOfferEvent::autoGem ? threshold > 0
+                                                          : Prefs::GetInt(CounterOf(kind)) <= threshold);
   }
 }
 

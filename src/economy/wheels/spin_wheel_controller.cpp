@@ -68,6 +68,7 @@ constexpr SkillBonus kSkillBonuses[] = {
     {"gameSkill_Result11", "SpinResultShip6"}, {"gameSkill_Result12", "SpinResultDiamonds1"},
 };
 
+constexpr int kRandomGemRow = SpinWheelController::kResults - 1;
 constexpr int kAutoSpins = 100;
 
 void Pay(const WheelResult& result) {
@@ -86,6 +87,7 @@ REGISTER_COMPONENT(SpinWheelController);
 void SpinWheelController::Describe(Schema<SpinWheelController>& schema) {
   schema.Required("spinWheel", &SpinWheelController::spinWheel)
       .Field("skillScreen", &SpinWheelController::skillScreen)
+      .Field("onRandomGem", &SpinWheelController::onRandomGem)
       .Field("spinText", &SpinWheelController::spinText)
       .Action("clearReward", &SpinWheelController::clearReward)
       .Action("spin100X", &SpinWheelController::spin100X)
@@ -120,6 +122,7 @@ void SpinWheelController::PayResult(int row) {
   const int picture = result.counter ? row : PrizeWheel::kLotteryPicture;
   Pay(result);
   spinWheel->showWinnerSprite(picture);
+  if (row == kRandomGemRow) onRandomGem.Call(*this);
   ++spinCnt;
   ++rewardCnt[picture];
   refreshRewardUI();

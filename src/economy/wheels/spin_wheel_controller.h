@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/content/bindings.h"
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
 
@@ -32,6 +33,8 @@ class SpinWheelController : public Component {
   /// On the skill wheel only.
   Ref<gameSkillsController> skillScreen;
   Ref<Text> spinText;
+  /// Starts the reveal that pays `SpinResultRandomGem`.
+  Bindings onRandomGem;
   /// How often each winner picture has come up since the switch-on.
   std::array<int, kResults> rewardCnt{};
   int spinCnt = 0;
