@@ -2,6 +2,7 @@
 
 #include "economy/rewards/reward_items.h"
 #include "engine/content/schema.h"
+#include "hangar/map/start_ships.h"
 
 namespace ember {
 namespace {

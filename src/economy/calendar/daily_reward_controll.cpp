@@ -13,6 +13,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "hangar/map/start_ships.h"
 #include "menu/navigation_state.h"
 #include "menu/setup.h"
 #include "menu/split_date.h"

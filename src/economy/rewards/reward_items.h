@@ -18,9 +18,6 @@ RewardLook LookOf(specOfferEvent kind);
 /// The preference that counts a kind. Empty for `autoGem`, which has none of its own, and for an unknown number.
 std::string CounterOf(specOfferEvent kind);
 
-/// The preference that counts the battles which may be begun in a ship, 0 to 9.
-inline std::string StartShipCounter(int ship) { return "Inventory_startShip" + std::to_string(ship); }
-
 /// The kind that feeds the counter "gem" + `colour`, 0 to 9.
 constexpr specOfferEvent GemKind(int colour) {
   return static_cast<specOfferEvent>(static_cast<int>(specOfferEvent::gem1) + colour);

@@ -2,6 +2,7 @@
 
 #include "economy/rewards/reward_items.h"
 #include "engine/math/random.h"
+#include "hangar/map/start_ships.h"
 #include "menu/wallet.h"
 
 namespace ember {
