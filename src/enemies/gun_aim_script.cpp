@@ -34,7 +34,7 @@ Routine GunAimScript::BeginAiming() {
 
 void GunAimScript::OnFrame() {
   if (!havetarget || !Aiming || !player) return;
-  Log::Debug("működik");
+  Log::Debug("m�k�dik");
   const float wanted = AngleOf(Normalized(Vec2(player->Position() - object().Position()))) + AdvanceSettings.offset;
   const float present = center->Angle();
   object().SetAngle(present + DeltaAngle(present, wanted) * followSpeed);

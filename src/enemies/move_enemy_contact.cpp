@@ -34,7 +34,9 @@ void MoveEnemy::OnContactEnter(Collider& other) {
   if (touched.IsOnLayer("player")) ShowCrash();
   Player* ship = Player::Of(other);
   if (!ship || NameContains(touched, "Laser") || Prefs::GetInt("godMode") != 0) return;
-  if (ship->TakeHit({.deathEffect = EF_PlayerDie, .saveLife = 0}) == ShipHit::Result::Missed) return;
+  const ShipHit::Result result = ship->TakeHit({.deathEffect = EF_PlayerDie, .saveLife = 0});
+  if (result == ShipHit::Result::Missed) return;
+  if (result == ShipHit::Result::LifeLost) Log::Debug("Life --");
   if (DecoInMain::CheckVibrate == 1) Device::Current().Vibrate();
   if (object().HasTag("enemy")) Recycle(object());
 }

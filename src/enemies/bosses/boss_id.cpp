@@ -33,11 +33,11 @@ void BossID::OnCreate() {
 }
 
 void BossID::OnStart() {
-  const FXSound* player = FindOn<FXSound>("FXSound");
-  if (!player) return;
+  _FXSound = FindOn<FXSound>("FXSound");
+  if (!_FXSound) return;
   FXSounddata_bossSFXGroup.IdData.clear();
   size_t passed = 0;
-  for (const BossSFXGroup& group : player->bossSFXGroup) {
+  for (const BossSFXGroup& group : _FXSound->bossSFXGroup) {
     if (group.bossId == BossId) {
       Bind(group);
     } else if (FXSounddata_bossSFXGroup.IdData.empty() && group.IdData.size() == passed++) {

@@ -7,6 +7,8 @@
 
 namespace ember {
 
+class FXSound;
+
 /// Gives the pattern shots under it the sounds that the effect player records for its boss, in the order of the tree.
 class BossID : public Component {
  public:
@@ -21,6 +23,7 @@ class BossID : public Component {
   bool INIT = false;
   bool initFinish = false;
   int BossId = 0;
+  Ref<FXSound> _FXSound;
   std::vector<Ref<Object>> result;
   std::vector<Ref<Object>> VOLX_name;
   std::vector<int> ShotSourceID;

@@ -39,8 +39,10 @@ class EN_BlackHole_meteorSetting : public Component {
   void OnFrame() override {
     if (lifeTime <= 0 || !MeteorObject) return;
     timeCounter += Time::delta * speed;
-    radius += expansionSpeed * kGrowthPerFrame * Time::StepShare();
-    MeteorObject->SetPosition(WithZ(Direction(timeCounter * kRadiansToDegrees) * radius));
+    const float growth = expansionSpeed * kGrowthPerFrame * Time::StepShare();
+    w += growth;
+    h += growth;
+    MeteorObject->SetPosition(WithZ(Direction(timeCounter * kRadiansToDegrees) * Vec2{w, h}));
   }
 
   /// Radians a second.
@@ -62,7 +64,8 @@ class EN_BlackHole_meteorSetting : public Component {
   float tailActivationDelay = 0;
   /// The angle on the spiral, in radians.
   float timeCounter = 0;
-  float radius = 0;
+  /// The half-widths of the spiral.
+  float w = 0, h = 0;
 };
 
 /// One meteor of a black hole, which comes `startDelay` after the one before.

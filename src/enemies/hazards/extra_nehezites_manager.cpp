@@ -61,7 +61,9 @@ class ExtraNehezitesManager : public Component {
 
   int generatedItems = 0;
   bool activeNehezites = false;
+  int rndRate = 0;
   int previousNumber = -1;
+  int itemNumber = 0;
 };
 
 REGISTER_COMPONENT(ExtraNehezitesManager);
@@ -83,21 +85,22 @@ void ExtraNehezitesManager::Describe(Schema<ExtraNehezitesManager>& schema) {
 
 void ExtraNehezitesManager::NumberRandomizator() {
   if (generatedItems >= maxItem || activeNehezites) return;
-  const int rndRate = Random::Int(0, 100);
-  Log::Debug("<color= green> Random szám</color>");
+  rndRate = Random::Int(0, 100);
+  Log::Debug("<color= green> Random sz�m</color>");
   const bool isRepeat = std::exchange(previousNumber, rndRate) == rndRate;
   if (isRepeat || rndRate >= randomRate || GameManagerBehavior::IsGameOver()) {
     return CallLater("NumberRandomizator", generateItemTime);
   }
   activeNehezites = true;
-  const EventPrefab& entry = Random::Pick(dropItems);
+  itemNumber = Random::Index(dropItems.size());
+  const EventPrefab& entry = dropItems.at(itemNumber);
   CreateHazard(entry);
   ++generatedItems;
   CallLater("NextRandomDraw", entry.lifeTime + cooldownTime + generateItemTime);
 }
 
 void ExtraNehezitesManager::NextRandomDraw() {
-  Log::Debug("<color= magenta> Következő húzás</color>");
+  Log::Debug("<color= magenta> K�vetkez� h�z�s</color>");
   activeNehezites = false;
   NumberRandomizator();
 }

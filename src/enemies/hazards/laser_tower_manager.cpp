@@ -9,35 +9,7 @@ constexpr float kSignSeconds = 1.1F;
 
 }  // namespace
 
-/// Where a tower stands and how it sweeps.
-struct LaserTower {
-  static void Describe(Schema<LaserTower>& schema) {
-    schema.Required("head", &LaserTower::head)
-        .Field("position", &LaserTower::position)
-        .Field("StartDelay", &LaserTower::StartDelay, NonNegative)
-        .Field("Speed", &LaserTower::Speed)
-        .Field("RightDirection", &LaserTower::RightDirection)
-        .Field("ActiveTime", &LaserTower::ActiveTime, NonNegative);
-  }
-
-  void SetUp() const {
-    head->object().SetPosition(position);
-    head->startDelay = StartDelay;
-    head->rotateSpeed = Speed;
-    head->rightDir = RightDirection;
-    head->rotateTime = ActiveTime;
-  }
-  float TurnSeconds() const { return StartDelay + ActiveTime; }
-
-  Ref<EN_Laser_Head> head;
-  Vec3 position{};
-  float StartDelay = 0;
-  float Speed = 0;
-  bool RightDirection = false;
-  float ActiveTime = 0;
-};
-
-/// Two towers whose beams sweep the field in turn.
+/// Two towers whose beams sweep the field in turn. Settings that begin with FT are the first's, with ST the second's.
 class EN_Laser_Tower_Manager : public Component {
  public:
   static void Describe(Schema<EN_Laser_Tower_Manager>& schema) {
@@ -46,6 +18,16 @@ class EN_Laser_Tower_Manager : public Component {
         .Required("SecondTower", &Self::SecondTower)
         .Field("StartDelay", &Self::StartDelay, NonNegative)
         .Field("randomPosition", &Self::randomPosition)
+        .Field("FT_position", &Self::FT_position)
+        .Field("ST_position", &Self::ST_position)
+        .Field("FT_StartDelay", &Self::FT_StartDelay, NonNegative)
+        .Field("ST_StartDelay", &Self::ST_StartDelay, NonNegative)
+        .Field("FT_Speed", &Self::FT_Speed)
+        .Field("ST_Speed", &Self::ST_Speed)
+        .Field("FT_RightDirection", &Self::FT_RightDirection)
+        .Field("ST_RightDirection", &Self::ST_RightDirection)
+        .Field("FT_ActiveTime", &Self::FT_ActiveTime, NonNegative)
+        .Field("ST_ActiveTime", &Self::ST_ActiveTime, NonNegative)
         .Field("DelayBetweenTwoMoves", &Self::DelayBetweenTwoMoves, NonNegative)
         .Field("loop", &Self::loop, NonNegative)
         .Field("forcastWarningEnabled", &Self::forcastWarningEnabled)
@@ -57,36 +39,54 @@ class EN_Laser_Tower_Manager : public Component {
   void OnCreate() override { ShowTowers(false); }
 
   void OnStart() override {
-    for (LaserTower* tower : {&FirstTower, &SecondTower}) {
-      if (randomPosition) tower->position = RandomPointOfField();
-      tower->SetUp();
-      if (forcastWarningEnabled) PlaceWarningSign(*forcastWarningPrefab, tower->position, kSignSeconds);
-    }
+    Place(FirstTower->object(), FT_position);
+    Place(SecondTower->object(), ST_position);
+    SetUp(*FirstTower, FT_StartDelay, FT_Speed, FT_RightDirection, FT_ActiveTime);
+    SetUp(*SecondTower, ST_StartDelay, ST_Speed, ST_RightDirection, ST_ActiveTime);
     ShowTowers(!forcastWarningEnabled);
     CallLater("StartFirstLaser", StartDelay + (forcastWarningEnabled ? kSignSeconds : 0));
   }
 
  private:
+  void Place(Object& tower, Vec3& position) const {
+    if (randomPosition) position = RandomPointOfField();
+    tower.SetPosition(position);
+    if (forcastWarningEnabled) PlaceWarningSign(*forcastWarningPrefab, position, kSignSeconds);
+  }
+
+  static void SetUp(EN_Laser_Head& head, float delay, float speed, bool clockwise, float seconds) {
+    head.startDelay = delay;
+    head.rotateSpeed = speed;
+    head.rightDir = clockwise;
+    head.rotateTime = seconds;
+  }
+
   void ShowTowers(bool shown) const {
-    FirstTower.head->object().SetActive(shown);
-    SecondTower.head->object().SetActive(shown);
+    FirstTower->object().SetActive(shown);
+    SecondTower->object().SetActive(shown);
   }
 
   void StartFirstLaser() {
     ShowTowers(true);
-    FirstTower.head->StartLaser();
-    CallLater("StartSecondLaser", FirstTower.TurnSeconds() + DelayBetweenTwoMoves);
+    FirstTower->StartLaser();
+    CallLater("StartSecondLaser", FT_StartDelay + FT_ActiveTime + DelayBetweenTwoMoves);
   }
 
   void StartSecondLaser() {
-    SecondTower.head->StartLaser();
-    if (loop-- > 0) return CallLater("StartFirstLaser", SecondTower.TurnSeconds() + DelayBetweenTwoMoves);
-    CallLater("HideTowers", SecondTower.TurnSeconds() + EN_Beam_Flicker::kLeadSeconds, [this] { ShowTowers(false); });
+    SecondTower->StartLaser();
+    const float sweep = ST_StartDelay + ST_ActiveTime;
+    if (loop-- > 0) return CallLater("StartFirstLaser", sweep + DelayBetweenTwoMoves);
+    CallLater("HideTowers", sweep + EN_Beam_Flicker::kLeadSeconds, [this] { ShowTowers(false); });
   }
 
-  LaserTower FirstTower, SecondTower;
+  Ref<EN_Laser_Head> FirstTower, SecondTower;
   float StartDelay = 0;
   bool randomPosition = false;
+  Vec3 FT_position{}, ST_position{};
+  float FT_StartDelay = 0, ST_StartDelay = 0;
+  float FT_Speed = 0, ST_Speed = 0;
+  bool FT_RightDirection = false, ST_RightDirection = false;
+  float FT_ActiveTime = 0, ST_ActiveTime = 0;
   float DelayBetweenTwoMoves = 0;
   /// How many more times the pair of sweeps repeats.
   int loop = 0;

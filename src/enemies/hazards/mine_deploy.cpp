@@ -15,13 +15,15 @@ class EN_Mine_Deploy : public Component {
 
  private:
   void MineDeploying() {
-    Instantiate(*minePrefab, object().Position(), 0);
+    previousPos = object().Position();
+    Instantiate(*minePrefab, previousPos, 0);
     CallLater("MineDeploying", nextDeployDelay);
   }
 
   Ref<Object> minePrefab;
   float firstMineDeployed = 0;
   float nextDeployDelay = 1;
+  Vec3 previousPos{};
 };
 
 REGISTER_COMPONENT(EN_Mine_Deploy);

@@ -14,9 +14,9 @@ struct ShotSet {
 
   /// Rates round to the nearest whole number, halves to the even one.
   ShotSet Scaled(float rateFactor, float speedFactor) const;
-  void FireStraight(Vec2 from) const;
-  void FireBurst(Vec2 from) const;
-  void FireHoming(Vec2 from);
+  void InstantiateBullet(Vec2 from) const;
+  void InstantiateBullet_Box(Vec2 from) const;
+  void InstantiateBullet_Folowing(Vec2 from);
   void PlantBomb(Vec3 position, Object* carrier) const;
 
   int rateSpawn = 0;

@@ -61,7 +61,7 @@ void RandomBulletEnemy::Describe(Schema<RandomBulletEnemy>& schema) {
       .Check(&RandomBulletEnemy::CheckTiers)
       .Action("Start", &RandomBulletEnemy::Start)
       .Action("setFirstShot", &RandomBulletEnemy::setFirstShot)
-      .Action("chickenDie", &RandomBulletEnemy::chickenDie)
+      .Action("chickenDie", &RandomBulletEnemy::ShowDeathAt)
       .Action("globalCHK", &RandomBulletEnemy::globalCHK);
 }
 
@@ -161,8 +161,9 @@ void RandomBulletEnemy::Start() {
   }
   Reload(droneData);
   // A full reload would make each shield's level the one that the combat values go by.
-  for (const Ref<shipData>& shield : shieldData)
+  for (const Ref<shipData>& shield : shieldData) {
     shield->isBuy = shield->fixBuyedShip || Prefs::HasKey(shield->OwnedKey());
+  }
   buyedShip = Bought(shipsData);
   buyedDrone = Bought(droneData);
   buyedShield = Bought(shieldData);
@@ -186,8 +187,8 @@ void RandomBulletEnemy::globalCHK() {
   }
 }
 
-void RandomBulletEnemy::chickenDie(const Object& place) const {
-  if (chickenDieEF) Spawn(*chickenDieEF, place.Position());
+void RandomBulletEnemy::chickenDie(Vec3 position) const {
+  if (chickenDieEF) Spawn(*chickenDieEF, position);
 }
 
 }  // namespace ember

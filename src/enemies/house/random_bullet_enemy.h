@@ -38,8 +38,14 @@ class RandomBulletEnemy : public Component, public HouseSettings, public Equipme
   void setFirstShot() { isShoot = true; }
   /// Leaves shields and stages to a director that hands them out itself.
   void globalCHK();
-  /// For animation events: shows a death where that object is.
-  void chickenDie(const Object& place) const;
+  void chickenDie(Vec3 position) const;
+
+  void InstantiateBullet(Vec3 position) const { shots.InstantiateBullet(position); }
+  void InstantiateBullet_Box(Vec3 position) const { shots.InstantiateBullet_Box(position); }
+  void InstantiateBullet_Folowing(Vec3 position) { shots.InstantiateBullet_Folowing(position); }
+  void InstantiateBullet_die(Vec3 position) const { shots_die.InstantiateBullet(position); }
+  void InstantiateBullet_Box_die(Vec3 position) const { shots_die.InstantiateBullet_Box(position); }
+  void InstantiateBullet_Folowing_die(Vec3 position) { shots_die.InstantiateBullet_Folowing(position); }
 
   /// Offers one drop of a living enemy.
   void RandonItem(Vec3 position);
@@ -71,6 +77,8 @@ class RandomBulletEnemy : public Component, public HouseSettings, public Equipme
 
   std::string CheckTiers() const;
   void Start();
+  /// An animation event can name an object, but no point.
+  void ShowDeathAt(const Object& place) const { chickenDie(place.Position()); }
   void LoadEquipment();
   void SaveBaseValues();
   void TakeTier();
@@ -86,7 +94,7 @@ class RandomBulletEnemy : public Component, public HouseSettings, public Equipme
   bool LeaveDeathShot(Vec3 position);
 
   bool OfferDrone(Vec3 position, int rate, int maximum, int& count, const Templates& pickups) const;
-  bool OfferShield(Vec3 position, int rate, int maximum, int& count, const Templates& pickups) const;
+  bool OfferShield(Vec3 position, int rate, int maximum, int& count, const Templates& pickups, bool atDeath) const;
   bool OfferStage(Vec3 position, int rate, int maximum, int& count) const;
   bool DropShip(Vec3 position, const Templates& pickups) const;
   std::optional<int> ChooseDrone(const Templates& pickups) const;

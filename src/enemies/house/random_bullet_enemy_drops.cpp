@@ -45,10 +45,10 @@ bool Offer(bool passed, int maximum, int& count, const Ref<Object>& pickup, Vec2
   return true;
 }
 
-int DrawBought(const RandomBulletEnemy::Records& bought, std::string_view kind) {
+int DrawBought(const RandomBulletEnemy::Records& bought, std::string_view numberLabel, std::string_view indexLabel) {
   const int index = Random::Index(bought.size());
   const int number = bought.at(index)->shipID;
-  Log::Debug("### cnt: {}  {}RND: {}", number, kind, index);
+  Log::Debug("{}{}{}{}", numberLabel, number, indexLabel, index);
   return number;
 }
 
@@ -63,7 +63,7 @@ void RandomBulletEnemy::RandonItem(Vec3 position) {
     return;
   }
   if (OfferDrone(position, rateDrone, MaxDroneSpawn, perWave.spawnDrone, dronePrefab)) return;
-  if (OfferShield(position, rateShield, MaxShieldSpawn, perWave.spawnShield, shieldPrefab)) return;
+  if (OfferShield(position, rateShield, MaxShieldSpawn, perWave.spawnShield, shieldPrefab, false)) return;
   if (OfferStage(position, rateStage, MaxStageSpawn, spawnStage)) return;
   if (SpawnedShip < MaxShipSpawn && Reaches(Random::Int(0, kPercent), rateSpawnShip)) {
     if (DropShip(position, shipPrefab_die)) ++SpawnedShip;
@@ -81,7 +81,8 @@ void RandomBulletEnemy::RandonItem_Die(Vec3 position) {
   if (LeaveDeathShot(position) || IsSurvival()) return;
   const bool isItemDue = Reaches(RollPercent(), rateSpawnItem_die);
   if (OfferDrone(position, rateDrone_die, MaxDroneSpawn_die, perWave.spawnDrone_die, dronePrefab_die)) return;
-  if (OfferShield(position, rateShield_die, MaxShieldSpawn_die, perWave.spawnShield_die, shieldPrefab_die)) return;
+  if (OfferShield(position, rateShield_die, MaxShieldSpawn_die, perWave.spawnShield_die, shieldPrefab_die, true))
+    return;
   if (OfferStage(position, rateStage_die, MaxStageSpawn_die, spawnStage_die)) return;
   if (Offer(Passes(rateSpawnDiamond_die, kPerMille), MaxDiamondSpawn_die, SpawnedDiamond_die, diamondPrefab_die,
             position)) {
@@ -103,24 +104,30 @@ bool RandomBulletEnemy::OfferDrone(Vec3 position, int rate, int maximum, int& co
   if (!Passes(rate) || count >= maximum) return false;
   ++count;
   const std::optional<int> number = ChooseDrone(pickups);
-  if (number && Drop(pickups, *number, position))
+  if (number && Drop(pickups, *number, position)) {
     Log::Debug("### Drop drone cnt:{} new item:{}", *number, pickups[*number]->Name());
+  }
   return true;
 }
 
 std::optional<int> RandomBulletEnemy::ChooseDrone(const Templates& pickups) const {
-  if (onlyBuyedDrone) return buyedDrone->empty() ? std::nullopt : std::optional(DrawBought(buyedDrone, "drone"));
+  if (onlyBuyedDrone && buyedDrone->empty()) return std::nullopt;
+  if (onlyBuyedDrone) return DrawBought(buyedDrone, "### cnt: ", "  droneRND: ");
   if (TrackingSceneController::State() == GameState::tryDrone) return Prefs::GetInt("garageSelectedDrone");
   const int number = Random::Index(pickups.size());
   Log::Debug("### random drone: {}", number);
   return number;
 }
 
-bool RandomBulletEnemy::OfferShield(Vec3 position, int rate, int maximum, int& count, const Templates& pickups) const {
+bool RandomBulletEnemy::OfferShield(Vec3 position, int rate, int maximum, int& count, const Templates& pickups,
+                                    bool atDeath) const {
   if (!Passes(rate) || count >= maximum || buyedShield->empty()) return false;
   ++count;
-  const int number = onlyBuyedShield ? DrawBought(buyedShield, "shield") : Random::Index(pickups.size());
-  if (Drop(pickups, number, position)) Log::Debug("### Drop shield cnt:{}", number);
+  const char* drawLabel = atDeath ? "### buyed shield: " : "### cnt: ";
+  const int number =
+      onlyBuyedShield ? DrawBought(buyedShield, drawLabel, "  shieldRND: ") : Random::Index(pickups.size());
+  const char* dropLabel = atDeath ? "### Drop Shield cnt:" : "### Drop shield cnt:";
+  if (Drop(pickups, number, position)) Log::Debug("{}{}", dropLabel, number);
   return true;
 }
 

@@ -63,13 +63,13 @@ void RandomBulletEnemy::Fire(ShotKind kind, Object& shooter) {
   switch (kind) {
     case ShotKind::Straight:
       if (!IsOnScreen(shooter)) return;
-      if (isPlaced) return shots.FireStraight(position);
+      if (isPlaced) return InstantiateBullet(position);
       return Log::Debug("Normal ZERO! numberGetChild:{} Name: {}", numberGetChild, object().Name());
     case ShotKind::Burst:
-      if (isPlaced) return shots.FireBurst(position);
+      if (isPlaced) return InstantiateBullet_Box(position);
       return Log::Debug("SQUARE ZERO! numberGetChild:{} Name: {}", numberGetChild, object().Name());
     case ShotKind::Homing:
-      shots.FireHoming(position);
+      InstantiateBullet_Folowing(position);
       return Log::Debug("***FOLOW bullet {}  {}", object().ChildCount(), numberGetChild);
     case ShotKind::Bomb:
       Log::Debug("Default Bomb!");
@@ -84,13 +84,13 @@ bool RandomBulletEnemy::LeaveDeathShot(Vec3 position) {
   const ShotKind kind = RollShotKind(shots_die);
   const bool isPlaced = position != Vec3{};
   if (kind == ShotKind::Straight && isPlaced) {
-    shots_die.FireStraight(position);
+    InstantiateBullet_die(position);
     Log::Debug("Drop Bullet_Die: {}", shots_die.rateSpawn);
   } else if (kind == ShotKind::Burst && isPlaced) {
-    shots_die.FireBurst(position);
+    InstantiateBullet_Box_die(position);
     Log::Debug("Drop BOX Bullet_Die: {}", shots_die.rateSquare);
   } else if (kind == ShotKind::Homing && isPlaced) {
-    shots_die.FireHoming(position);
+    InstantiateBullet_Folowing_die(position);
   } else if (kind == ShotKind::Bomb) {
     Log::Debug("DIE Bomb!({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z);
     shots_die.PlantBomb(position, nullptr);

@@ -66,20 +66,20 @@ ShotSet ShotSet::Scaled(float rateFactor, float speedFactor) const {
   return set;
 }
 
-void ShotSet::FireStraight(Vec2 from) const {
+void ShotSet::InstantiateBullet(Vec2 from) const {
   const Object& shot = *Random::Pick(bulletPrefab);
   const Vec3 start = WithZ(from, kShotDepth);
   BulletEnemy::Fire(shot, start, start + kStraightLine, Random::Float(minSpeedBullet, maxSpeedBullet));
 }
 
-void ShotSet::FireBurst(Vec2 from) const {
+void ShotSet::InstantiateBullet_Box(Vec2 from) const {
   const Object& shot = *Random::Pick(squareBulletPrefab);
   const float speed = Random::Float(min_SquareSpeed, max_SquareSpeed);
   const Vec3 start = WithZ(from, kShotDepth);
   for (const auto& [line, angle] : kBurst) BulletEnemy::Fire(shot, start, start + line, speed).object().SetAngle(angle);
 }
 
-void ShotSet::FireHoming(Vec2 from) {
+void ShotSet::InstantiateBullet_Folowing(Vec2 from) {
   if (isRandomRangeFBullet) {
     folowingBulletSpeed = Random::Float(fBulletSpeedMin, fBulletSpeedMax);
     folowingBulletTurn = Random::Float(fBulletTurnMin, fBulletTurnMax);

@@ -57,7 +57,11 @@ void BulletDuoiPlayer::OnFrame() {
 void BulletDuoiPlayer::OnContactEnter(Collider& other) {
   if (StopAtShield(object(), other) || Prefs::GetInt("godMode") != 0) return;
   const bool isAdventure = TrackingSceneController::State() == GameState::AdventureScene;
-  StrikeShip(object(), other, {.deathEffect = EF_PlayerDie, .saveLife = isAdventure ? std::optional(0) : std::nullopt});
+  const ShipHit hit{.deathEffect = EF_PlayerDie, .saveLife = isAdventure ? std::optional(0) : std::nullopt};
+  const ShipHit::Result result = HitShip(other, hit);
+  // The shot that ends a battle, or leaves a match's ship one life or none, flies on.
+  const bool hasLivesToSpare = result == ShipHit::Result::LifeLost && Player::Of(other)->Lives > 1;
+  if (result == ShipHit::Result::Absorbed || hasLivesToSpare) SpendShot(object());
 }
 
 void BulletDuoiPlayer1::Describe(Schema<BulletDuoiPlayer1>& schema) {

@@ -71,10 +71,12 @@ void BulletEnemy::OnPhysicsStep() {
 
 void BulletEnemy::OnContactEnter(Collider& other) {
   if (setup::GM || StopAtShield(object(), other)) return;
-  if (!StrikeShip(object(), other, {.deathEffect = EF_PlayerDie, .saveLife = 1})) return;
+  const ShipHit::Result result = StrikeShip(object(), other, {.deathEffect = EF_PlayerDie, .saveLife = 1});
+  if (result == ShipHit::Result::Missed) return;
   Log::Debug("PLAYER TAG: {}gameObject: {}speed: {}Player:{}  start pos: {}", other.object().Name(), object().Name(),
              speed, other.object().Position().y, startPosition.y);
   ShakeCameraIfAny();
+  if (result == ShipHit::Result::Absorbed) Log::Debug("BulletEnemy saveZone");
   Log::Debug("Bullet recycle external!");
 }
 

@@ -9,27 +9,28 @@
 #include "platform/device.h"
 
 namespace ember {
-namespace {
 
-void Spend(Object& shot) {
+void SpendShot(Object& shot) {
   Recycle(shot);
   if (DecoInMain::CheckVibrate == 1) Device::Current().Vibrate();
 }
 
-}  // namespace
-
 bool StopAtShield(Object& shot, const Collider& other) {
   if (!other.object().HasTag("Shield") || GameManagerBehavior::IsGameOver()) return false;
   FXSound::Play(&FXSound::PlayerDie1);
-  Spend(shot);
+  SpendShot(shot);
   return true;
 }
 
-bool StrikeShip(Object& shot, const Collider& other, const ShipHit& hit) {
+ShipHit::Result HitShip(const Collider& other, const ShipHit& hit) {
   Player* ship = Player::Of(other);
-  if (!ship || ship->TakeHit(hit) == ShipHit::Result::Missed) return false;
-  Spend(shot);
-  return true;
+  return ship ? ship->TakeHit(hit) : ShipHit::Result::Missed;
+}
+
+ShipHit::Result StrikeShip(Object& shot, const Collider& other, const ShipHit& hit) {
+  const ShipHit::Result result = HitShip(other, hit);
+  if (result != ShipHit::Result::Missed) SpendShot(shot);
+  return result;
 }
 
 void ShakeCameraIfAny() {

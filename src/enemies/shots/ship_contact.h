@@ -8,8 +8,11 @@ namespace ember {
 
 /// If `other` is a shield in a running battle, it swallows the shot.
 bool StopAtShield(Object& shot, const Collider& other);
-/// If `other` is the ship and can be hurt, hurts it and removes the shot.
-bool StrikeShip(Object& shot, const Collider& other, const ShipHit& hit);
+/// Anything but the ship is missed.
+ShipHit::Result HitShip(const Collider& other, const ShipHit& hit);
+/// Like `HitShip`, and a shot that did not miss is spent.
+ShipHit::Result StrikeShip(Object& shot, const Collider& other, const ShipHit& hit);
+void SpendShot(Object& shot);
 void ShakeCameraIfAny();
 
 }  // namespace ember

@@ -59,7 +59,7 @@ void ChaseSystem::Describe(Schema<ChaseSystem>& schema) {
 
 void ChaseSystem::Start(MoveEnemy& enemy) const {
   enemy.TryStartChase(enemyStartSpeed, enemyPeakSpeed, enemyReturnSpeed, enemyAcceleration, peakHeight,
-                      decelerateToPeak, flashBeforeStart, flashInterval, flashRate);
+                      decelerateToPeak, FlashBeforeStart(), FlashInterval(), FlashRate());
 }
 
 void CircleSystem::Describe(Schema<CircleSystem>& schema) {
@@ -69,7 +69,7 @@ void CircleSystem::Describe(Schema<CircleSystem>& schema) {
 }
 
 void CircleSystem::Start(MoveEnemy& enemy) const {
-  enemy.TryStartCircle(enemySpeed, circleRadius, flashBeforeStart, flashInterval, flashRate);
+  enemy.TryStartCircle(enemySpeed, circleRadius, FlashBeforeStart(), FlashInterval(), FlashRate());
 }
 
 void LaunchSystem::Describe(Schema<LaunchSystem>& schema) {
@@ -80,7 +80,7 @@ void LaunchSystem::Describe(Schema<LaunchSystem>& schema) {
 }
 
 void LaunchSystem::Start(MoveEnemy& enemy) const {
-  enemy.TryStartLaunch(enemySpeed, enemyStopTime, enemyReturnDelay, flashBeforeStart, flashInterval, flashRate);
+  enemy.TryStartLaunch(enemySpeed, enemyStopTime, enemyReturnDelay, FlashBeforeStart(), FlashInterval(), FlashRate());
 }
 
 void JumpSystem::Describe(Schema<JumpSystem>& schema) {
@@ -92,8 +92,8 @@ void JumpSystem::Describe(Schema<JumpSystem>& schema) {
 }
 
 void JumpSystem::Start(MoveEnemy& enemy) const {
-  enemy.TryStartJump(enemyStartSpeed, enemyReturnSpeed, enemyAcceleration, enemyReturnDelay, flashBeforeStart,
-                     flashInterval, flashRate);
+  enemy.TryStartJump(enemyStartSpeed, enemyReturnSpeed, enemyAcceleration, enemyReturnDelay, FlashBeforeStart(),
+                     FlashInterval(), FlashRate());
 }
 
 }  // namespace ember

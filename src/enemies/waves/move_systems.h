@@ -20,6 +20,15 @@ class MoveSystem {
   void Tick();
   void OnHit(MoveEnemy& enemy) const;
   bool Ready() const { return ready_; }
+  bool StartOnTime() const { return startOnTime; }
+  bool StartOnHit() const { return startOnHit; }
+  bool FlashBeforeStart() const { return flashBeforeStart; }
+  float FlashInterval() const { return flashInterval; }
+  float FlashRate() const { return flashRate; }
+
+ private:
+  void OnTime() const;
+  virtual void Start(MoveEnemy& enemy) const = 0;
 
   bool startOnTime = true;
   bool startOnHit = false;
@@ -29,11 +38,6 @@ class MoveSystem {
   float initialDelay = 2;
   float timeBetweenStarts = 0.7F;
   float timeUntilNextStart = 0;
-
- private:
-  void OnTime() const;
-  virtual void Start(MoveEnemy& enemy) const = 0;
-
   bool ready_ = false;
 };
 

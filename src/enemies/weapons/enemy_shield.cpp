@@ -51,8 +51,8 @@ void enemyShield::startShield() {
 }
 
 void enemyShield::decShield() {
-  const int percentUsed = static_cast<int>(100 * Clamp01(Stopwatch() / shieldTimer));
-  if (shieldUItimer) shieldUItimer->text = fmt::format("{}%", 100 - percentUsed);
+  shieldPower = static_cast<int>(100 * Clamp01(Stopwatch() / shieldTimer));
+  if (shieldUItimer) shieldUItimer->text = fmt::format("{}%", 100 - shieldPower);
   if (Stopwatch() < shieldTimer) return;
   shieldObject->SetActive(false);
   CancelCall("decShield");

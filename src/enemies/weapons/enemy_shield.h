@@ -26,6 +26,8 @@ class enemyShield : public TimedWeapon {
   float shieldStart = 0.5F;
   float shieldRepeat = 10;
   float shieldTimer = 1;
+  /// The share of `shieldTimer` that is used up, in per cent.
+  int shieldPower = 100;
 };
 
 }  // namespace ember

@@ -6,11 +6,11 @@ namespace ember {
 
 /// A weapon mounted on an enemy that attacks on a schedule of its own. The schedule counts game time from the end of
 /// the wave's spawning or, with `isGlobalTimer`, real time from the wave's start, so that all carriers act in step.
+/// It runs on while the weapon is switched off, as a kamikaze's shield is whenever its carrier blinks.
 class TimedWeapon : public Component {
  public:
   static void Describe(Schema<TimedWeapon>& schema);
   void OnStart() override { Start(); }
-  void OnDisable() override { CancelCalls(); }
 
   /// Begins the schedule, as soon as the wave allows.
   void Start();

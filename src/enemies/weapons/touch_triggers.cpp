@@ -17,8 +17,10 @@ class enemyBombDamage : public Component {
 
   void OnContactEnter(Collider& other) override {
     if (setup::GM || StopAtShield(object(), other)) return;
-    if (!StrikeShip(object(), other, {.deathEffect = EF_PlayerDie})) return;
+    const ShipHit::Result result = StrikeShip(object(), other, {.deathEffect = EF_PlayerDie});
+    if (result == ShipHit::Result::Missed) return;
     ShakeCameraIfAny();
+    if (result == ShipHit::Result::Defeated) return;
     Log::Debug("Bullet life --");
     Log::Debug("Bullet recycle!");
   }

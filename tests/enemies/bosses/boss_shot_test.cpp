@@ -1,7 +1,7 @@
-#include "enemies/bosses/boss_shot.h"
+#include "enemies/bosses/guns/boss_shot.h"
 
 #include "emitter_test.h"
-#include "enemies/bosses/bullet_boss_control.h"
+#include "enemies/bosses/guns/bullet_boss_control.h"
 #include "enemies/shots/enemy_projectile.h"
 
 namespace ember {

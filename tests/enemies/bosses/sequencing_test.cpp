@@ -3,8 +3,8 @@
 #include "battle/sound/fx_sound.h"
 #include "economy/modes/boss_selector.h"
 #include "emitter_test.h"
-#include "enemies/bosses/bullet_boss_control.h"
 #include "enemies/bosses/emitter/shot_ctrl.h"
+#include "enemies/bosses/guns/bullet_boss_control.h"
 #include "engine/animation/animator.h"
 
 namespace ember {

@@ -89,5 +89,17 @@ TEST_F(TimedWeaponTest, AShieldWaitsForTheFormationAndFallsInTime) {
   EXPECT_FALSE(FindWithTag("enemyShield"));
 }
 
+TEST_F(TimedWeaponTest, AShieldKeepsItsScheduleThroughAKamikazesBlinking) {
+  Mount("{base: enemy_weapons/shield, enemyShield: {shieldTimer: 1, shieldRepeat: 1}}");
+  LevelManagerBase::BaseInstance->OnSpawnFinished();
+  ASSERT_TRUE(game->RunUntil([] { return FindWithTag("enemyShield"); }, 0.5F));
+  Object& shield = *Find("mounted");
+  shield.SetActive(false);
+  game->Step(5);
+  shield.SetActive(true);
+  EXPECT_TRUE(game->RunUntil([] { return !FindWithTag("enemyShield"); }, 1.2F));
+  EXPECT_TRUE(game->RunUntil([] { return FindWithTag("enemyShield"); }, 1.2F));
+}
+
 }  // namespace
 }  // namespace ember

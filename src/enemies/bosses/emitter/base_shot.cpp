@@ -3,10 +3,10 @@
 #include "battle/game_skills.h"
 #include "battle/levels/level_manager_base.h"
 #include "battle/sound/fx_sound.h"
-#include "enemies/bosses/bullet_boss_control.h"
 #include "enemies/bosses/emitter/bullet_pool.h"
 #include "enemies/bosses/emitter/shot_ctrl.h"
 #include "enemies/bosses/emitter/shot_list.h"
+#include "enemies/bosses/guns/bullet_boss_control.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core.h"
 

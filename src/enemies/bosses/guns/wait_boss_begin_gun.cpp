@@ -1,4 +1,4 @@
-#include "enemies/bosses/wait_boss_begin_gun.h"
+#include "enemies/bosses/guns/wait_boss_begin_gun.h"
 
 #include "battle/game_manager_behavior.h"
 #include "engine/core.h"

@@ -1,4 +1,4 @@
-#include "enemies/bosses/boss_tier.h"
+#include "enemies/bosses/guns/boss_tier.h"
 
 #include "battle/game_state.h"
 #include "battle/levels/level_manager.h"

@@ -1,4 +1,4 @@
-#include "enemies/bosses/volley_patterns.h"
+#include "enemies/bosses/guns/volley_patterns.h"
 
 namespace ember {
 namespace {

@@ -1,9 +1,9 @@
-#include "enemies/bosses/boss_shot.h"
+#include "enemies/bosses/guns/boss_shot.h"
 
 #include "battle/game_skills.h"
-#include "enemies/bosses/bullet_boss_control.h"
-#include "enemies/bosses/stand_in_ship.h"
-#include "enemies/bosses/volley_patterns.h"
+#include "enemies/bosses/guns/bullet_boss_control.h"
+#include "enemies/bosses/guns/stand_in_ship.h"
+#include "enemies/bosses/guns/volley_patterns.h"
 #include "enemies/move_enemy.h"
 #include "enemies/shots/enemy_projectile.h"
 #include "engine/core.h"
