@@ -172,7 +172,6 @@ TEST_F(MenuJourney, DeveloperControlsExistOnlyWithCheats) {
 
   Open("DELETE SAVE");
   EXPECT_EQ(Prefs::GetInt("LevelCompleted"), 0);
-  Open("CONFIRM");
   AwaitText("5.000.000");
   Open("CONFIRM");
   EXPECT_EQ(FindAllOfType<setup>(true).size(), 1U);
