@@ -17,6 +17,8 @@ namespace ember {
 namespace {
 
 constexpr int kLaunches = 9;
+constexpr int kMostWindows = 6;
+constexpr const char* kHomeButton = "/home/content/start/adventure";
 
 /// A strip across the menu's main button, where it will be on the desktop.
 struct Landmark {
@@ -32,17 +34,21 @@ struct Landmark {
   Bitmap pixels{kWidth, kHeight};
 };
 
+void GoHome(Driver& game) {
+  for (int windows = 0; windows < kMostWindows && !Driver::FindButton(kHomeButton); ++windows) {
+    game.Key("back");
+    game.Run(1.5F);
+  }
+}
+
 /// Leaves a veteran's save in the folder, who has seen today's windows already.
 Landmark PrepareHome(const std::string& folder) {
   Driver game({.dataFolder = folder, .now = DateTime::Now()});
   WriteVeteranSave();
   game.Start();
   game.Run(2);
-  for (int windows = 0; windows < 6 && !Driver::FindButton("ADVENTURE"); ++windows) {
-    game.Key("back");
-    game.Run(1);
-  }
-  const Vec2 button = Driver::FindButton("ADVENTURE").value().position * Screen::Size();
+  GoHome(game);
+  const Vec2 button = Driver::FindButton(kHomeButton).value().position * Screen::Size();
   const glm::ivec2 corner(button.x - Landmark::kWidth / 2.0F, Screen::Size().y - button.y - Landmark::kHeight / 2.0F);
   const Bitmap home = CaptureFrame();
   Landmark landmark{corner +
@@ -87,10 +93,7 @@ class Tour {
                                                     {"MODES", "cards/quickBattle"},
                                                     {"MODES", "cards/survival"}};
     for (const auto& route : routes) {
-      for (int windows = 0; windows < 6 && !Driver::FindButton("ADVENTURE"); ++windows) {
-        game.Key("back");
-        Watch(1);
-      }
+      GoHome(game);
       for (const std::string_view button : route) {
         if (!game.TapButton(button)) throw std::runtime_error(fmt::format("no button \"{}\"", button));
         Watch(2);

@@ -4,6 +4,7 @@
 #include "bench/meters.h"
 #include "bench/stage.h"
 #include "engine/core.h"
+#include "platform/audio/speaker.h"
 #include "platform/graphics/texture.h"
 
 namespace ember {
@@ -58,6 +59,7 @@ Figures MeasureSceneChanges(const std::string& folder) {
     WriteVeteranSave();
     scenes = Scenes::AllNames();
   }
+  const Speaker speaker(Speaker::Output::Loopback);
   std::vector<double> there;
   std::vector<double> back;
   for (const std::string& scene : scenes) {

@@ -78,16 +78,16 @@ class Barrage {
 
  private:
   void Refill(float highest) {
-    const Object& bolt = Template("shots/bolt");
     while (std::ssize(shots) < count) {
       const Vec3 start(Random::Float(kField.min.x, kField.max.x), Random::Float(kField.min.y, highest), 0);
-      Object& shot = Spawn(bolt, start);
+      Object& shot = Spawn(*bolt, start);
       shot.Get<BulletBehavior>().Initialize(start, start + Vec3(0, 100, 0), 1, 1, kShotSpeed);
       shots.emplace_back(shot);
     }
   }
 
   Driver game;
+  Ref<Object> bolt = Template("shots/bolt");
   int count;
   std::vector<Ref<Object>> shots;
 };

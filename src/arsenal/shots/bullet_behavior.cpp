@@ -18,7 +18,6 @@ constexpr float kSideEdge = 3.4F;
 constexpr float kBlockedSeconds = 0.01F;
 constexpr float kSpawnerSeconds = 0.1F;
 constexpr float kBurnDrop = 0.25F;
-constexpr float kBurnSeconds = 0.2F;
 constexpr float kDeathLockSeconds = 1;
 
 }  // namespace
@@ -117,7 +116,7 @@ void BulletBehavior::ShowBurn(Vec3 enemyPosition) {
     point.y = enemyPosition.y;
   }
   collidPos = point;
-  if (laserBurn) Destroy(Instantiate(*laserBurn, point - Vec3(0, kBurnDrop, 0), 0), kBurnSeconds);
+  if (laserBurn) Spawn(*laserBurn, point - Vec3(0, kBurnDrop, 0), 0);
 }
 
 void BulletBehavior::SettleBossHit(MoveEnemy& boss) {

@@ -2,7 +2,6 @@
 
 #include "arsenal/shots/targets.h"
 #include "engine/core.h"
-#include "engine/physics/physics.h"
 
 namespace ember {
 namespace {
@@ -61,10 +60,11 @@ void PlayerLaser::BurnFirstEnemy() {
   if (hit.enemy) Burn(*hit.enemy);
 }
 
-PlayerLaser::Hit PlayerLaser::FindFirstEnemy() const {
+PlayerLaser::Hit PlayerLaser::FindFirstEnemy() {
   const Vec2 way(End - Start);
   const float radius = beamWidth * beamColliderRatio / 2;
-  for (const CastHit& hit : Physics::CircleCast(Start, radius, Normalized(way), glm::length(way), affectedLayers)) {
+  Physics::CircleCast(Start, radius, Normalized(way), glm::length(way), affectedLayers, inTheWay);
+  for (const CastHit& hit : inTheWay) {
     MoveEnemy* enemy = hit.collider->object().InParents<MoveEnemy>();
     if (CanBeHurt(enemy)) return {enemy, MoveTowards(Start, End, hit.distance)};
   }
@@ -75,7 +75,8 @@ void PlayerLaser::BurnAllEnemies() {
   DrawBeam(End);
   burntThisStep.clear();
   const Vec2 size(beamWidth * beamColliderRatio, glm::length(End - Start));
-  for (const Ref<Collider>& collider : Physics::OverlapBox((Start + End) / 2.0F, size, 0, affectedLayers)) {
+  Physics::Overlap(Shape::Rectangle((Start + End) / 2.0F, size, 0), affectedLayers, inTheBox);
+  for (const Ref<Collider>& collider : inTheBox) {
     MoveEnemy* enemy = collider ? collider->TryGet<MoveEnemy>() : nullptr;
     if (!CanBeHurt(enemy)) continue;
     if (flamethrower) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "arsenal/shots/projectile.h"
-#include "engine/physics/layer_set.h"
+#include "engine/physics/physics.h"
 
 namespace ember {
 
@@ -50,11 +50,14 @@ class PlayerLaser : public PlayerProjectile {
 
   void BurnFirstEnemy();
   void BurnAllEnemies();
-  Hit FindFirstEnemy() const;
+  Hit FindFirstEnemy();
   void Burn(MoveEnemy& enemy) const;
   void DrawBeam(Vec3 end);
 
   Ref<Object> hitParticleClone;
+  // Kept from step to step for the sake of their memory.
+  std::vector<CastHit> inTheWay;
+  std::vector<Ref<Collider>> inTheBox;
   std::vector<const MoveEnemy*> burntThisStep;
 };
 

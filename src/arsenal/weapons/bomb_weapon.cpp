@@ -5,11 +5,6 @@
 #include "engine/core.h"
 
 namespace ember {
-namespace {
-
-constexpr float kVisualSeconds = 1.2F;
-
-}  // namespace
 
 REGISTER_COMPONENT(PlayerBombWeapon);
 
@@ -35,15 +30,15 @@ void PlayerBombWeapon::OnWeaponLevelChanged(int level) {
 }
 
 void PlayerBombWeapon::ShowBlast() {
-  Object& visual = Instantiate(*visualPrefab, Placement{object().Position(), 0, &object()});
+  Object& visual = Spawn(*visualPrefab, Placement{object().Position(), 0, &object()});
   visual.SetLocalScale(bulletRadius);
-  Destroy(visual, kVisualSeconds);
 }
 
 void PlayerBombWeapon::Shoot() {
   ShowBlast();
   const float factor = Random::Float(1 - damageRange, 1 + damageRange);
-  for (const Ref<MoveEnemy>& enemy : std::vector(*MoveEnemy::AllEnemies)) {
+  candidates = *MoveEnemy::AllEnemies;
+  for (const Ref<MoveEnemy>& enemy : candidates) {
     if (!CanBeHurt(enemy.get()) || glm::length(Vec2(enemy->Position() - object().Position())) > bulletRadius) continue;
     enemy->Damage(factor * (enemy->isBoss ? bulletBossDamage : bulletDamage), false);
   }

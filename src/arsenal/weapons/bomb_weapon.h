@@ -20,7 +20,7 @@ class PlayerBombWeapon : public ReloadingWeapon {
   Ref<Projectile> ProjectilePrefab() const override { return bulletPrefab; }
 
   std::vector<Level> levels;
-  /// Drawn for a radius of 1.
+  /// Drawn for a radius of 1. It removes itself.
   Ref<Object> visualPrefab;
   /// The share by which a shot's damage may stray either way.
   float damageRange = 0.25F;
@@ -33,6 +33,9 @@ class PlayerBombWeapon : public ReloadingWeapon {
   void Shoot() override;
   bool StopsAtVictory() const override { return true; }
   void ShowBlast();
+
+  /// A copy, since a kill changes the list of all enemies.
+  std::vector<Ref<MoveEnemy>> candidates;
 };
 
 }  // namespace ember

@@ -83,6 +83,7 @@ void Mixer::UpdateSpeaker() {
   StopIf([](const Playback& playback) { return !playback.source; });
   Speaker* speaker = Speaker::Ready();
   if (!speaker) return;
+  speaker->Feed();
   for (Playback& playback : playbacks_) {
     const Speaker::Controls controls = ControlsOf(playback);
     if (playback.voice != 0) {

@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/physics/layer_set.h"
+#include "engine/scene/prefetch.h"
 
 namespace ember {
 namespace {
@@ -29,7 +30,10 @@ OverlapFinder::OverlapFinder() {
 
 const std::vector<OverlapFinder::Pair>& OverlapFinder::Find(ColliderList& colliders) {
   for (Crowd& crowd : crowds_) crowd.Clear();
-  for (auto& [collider, layer] : colliders.Entries()) {
+  auto&& entries = colliders.Entries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    PrefetchAhead(i, entries.size(), [&entries](size_t at) { return entries[at].collider; });
+    auto& [collider, layer] = entries[i];
     layer = collider->object().Layer();
     if (LayerSet(layersThatMeet_).Has(layer)) crowds_[layer].Add(*collider);
   }
@@ -47,20 +51,26 @@ void OverlapFinder::Search(const Crowd& seekers, Crowd& targets) {
   const int seekerCount = static_cast<int>(seekers.colliders.size());
   const int targetCount = static_cast<int>(targets.colliders.size());
   const bool withinOneLayer = &seekers == &targets;
+  const auto test = [&](int seeker, int target) {
+    if ((withinOneLayer && target <= seeker) || !seekers.shapes[seeker].Overlaps(targets.shapes[target])) return;
+    pairs_.emplace_back(seekers.colliders[seeker], targets.colliders[target]);
+  };
+  if (targetCount <= kFewTargets) {
+    for (int target = 0; target < targetCount; ++target) {
+      const Box bounds = targets.bounds[target];
+      if (!bounds.Overlaps(seekers.allBounds)) continue;
+      for (int seeker = 0; seeker < seekerCount; ++seeker) {
+        if (bounds.Overlaps(seekers.bounds[seeker])) test(seeker, target);
+      }
+    }
+    return;
+  }
   for (int seeker = 0; seeker < seekerCount; ++seeker) {
     const Box& bounds = seekers.bounds[seeker];
     if (!bounds.Overlaps(targets.allBounds)) continue;
-
-    const auto test = [&](int target) {
-      if (!bounds.Overlaps(targets.bounds[target]) || (withinOneLayer && target <= seeker)) return;
-      if (!seekers.shapes[seeker].Overlaps(targets.shapes[target])) return;
-      pairs_.emplace_back(seekers.colliders[seeker], targets.colliders[target]);
-    };
-    if (targetCount <= kFewTargets) {
-      for (int target = 0; target < targetCount; ++target) test(target);
-    } else {
-      targets.Tree().Query(bounds, candidates_);
-      for (const int target : candidates_) test(target);
+    targets.Tree().Query(bounds, candidates_);
+    for (const int target : candidates_) {
+      if (bounds.Overlaps(targets.bounds[target])) test(seeker, target);
     }
   }
 }

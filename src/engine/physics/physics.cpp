@@ -12,6 +12,16 @@ bool IsOlder(const Ref<Collider>& a, const Ref<Collider>& b) {
   return ColliderList::StampOf(*a) < ColliderList::StampOf(*b);
 }
 
+template <class Visit>
+void ForEachOverlap(const Shape& shape, LayerSet layers, const Visit& visit) {
+  for (const auto& [collider, layer] : Use<PhysicsWorld>().colliders.Entries()) {
+    if (!layers.Has(layer) || !layers.Has(collider->object().Layer())) continue;
+    if (!shape.Overlaps(collider->WorldShape())) continue;
+    const Body* body = collider->AttachedBody();
+    if (!body || body->simulated) visit(collider);
+  }
+}
+
 }  // namespace
 
 std::vector<Ref<Collider>> Physics::Overlap(const Shape& shape, LayerSet layers) {
@@ -22,12 +32,7 @@ std::vector<Ref<Collider>> Physics::Overlap(const Shape& shape, LayerSet layers)
 
 void Physics::Overlap(const Shape& shape, LayerSet layers, std::vector<Ref<Collider>>& found) {
   found.clear();
-  for (const auto& [collider, layer] : Use<PhysicsWorld>().colliders.Entries()) {
-    if (!layers.Has(layer) || !layers.Has(collider->object().Layer())) continue;
-    if (!shape.Overlaps(collider->WorldShape())) continue;
-    const Body* body = collider->AttachedBody();
-    if (!body || body->simulated) found.emplace_back(collider);
-  }
+  ForEachOverlap(shape, layers, [&](Collider* collider) { found.emplace_back(collider); });
   std::ranges::sort(found, IsOlder);
 }
 
@@ -37,19 +42,26 @@ void Physics::SuspendContacts(int layer, LayerMask others, bool suspended) {
 }
 
 std::vector<CastHit> Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float distance, LayerSet layers) {
+  std::vector<CastHit> hits;
+  CircleCast(from, radius, direction, distance, layers, hits);
+  return hits;
+}
+
+void Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float distance, LayerSet layers, std::vector<CastHit>& hits) {
   const Vec2 travel = Normalized(direction) * std::clamp(distance, 0.0F, kLongestCast);
   const Shape circle = Shape::Circle(from, radius);
   const Shape corridor =
       Shape::Rectangle(from + travel / 2.0F, Vec2{glm::length(travel), 0} + 2 * circle.radius, AngleOf(travel));
 
-  std::vector<CastHit> hits;
-  for (const Ref<Collider>& collider : Overlap(corridor, layers)) {
+  hits.clear();
+  ForEachOverlap(corridor, layers, [&](Collider* collider) {
     if (const std::optional<float> share = circle.Sweep(travel, collider->WorldShape())) {
       hits.push_back({collider, glm::length(travel) * *share, from + travel * *share});
     }
-  }
-  std::ranges::stable_sort(hits, {}, &CastHit::distance);
-  return hits;
+  });
+  std::ranges::sort(hits, [](const CastHit& a, const CastHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance : IsOlder(a.collider, b.collider);
+  });
 }
 
 }  // namespace ember

@@ -12,6 +12,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/audio/stream.h"
 #include "platform/audio/wav.h"
 #include "platform/log.h"
 
@@ -21,6 +22,7 @@ namespace {
 constexpr size_t kChannelCount = 64;
 /// The clips leave headroom for one another. This takes some of it back, and the limiter catches a pile-up.
 constexpr float kMasterGain = 1.4f;
+constexpr double kLongestClipSeconds = 10;
 
 Speaker* current = nullptr;
 
@@ -33,22 +35,40 @@ std::vector<int16_t> Stereo(Wav wav) {
 }
 
 struct Channel {
-  bool IsFree() const {
+  bool IsSilent() const {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_INITIAL || state == AL_STOPPED;
+  }
+  bool IsFree() const { return !stream && IsSilent(); }
+
+  void Begin() const {
+    alSourcePlay(source);
+    if (controls.paused) alSourcePause(source);
+  }
+
+  void Feed() {
+    if (!stream) return;
+    // Asked first, because a source that has run dry counts even new pieces as played.
+    const bool ranDry = IsSilent();
+    if (!stream->Feed(controls.loop)) {
+      stream.reset();
+    } else if (ranDry) {
+      Begin();
+    }
   }
 
   void Set(const Speaker::Controls& wanted) {
     alSourcef(source, AL_GAIN, wanted.volume);
     alSourcef(source, AL_PITCH, wanted.pitch);
-    alSourcei(source, AL_LOOPING, wanted.loop);
+    alSourcei(source, AL_LOOPING, wanted.loop && !stream);
     controls = wanted;
   }
 
   ALuint source = 0;
   Speaker::Voice voice = 0;
   Speaker::Controls controls;
+  std::optional<Stream> stream;
 };
 
 }  // namespace
@@ -76,7 +96,10 @@ struct Speaker::State {
 
   void Close() {
     if (open) {
-      for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
+      for (Channel& channel : channels) {
+channel.stream.reset();
+alDeleteSources(1, &channel.source);
+}
       for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
     }
     alcMakeContextCurrent(nullptr);
@@ -137,15 +160,21 @@ Speaker::Voice Speaker::Start(const std::string& file, double fromSeconds, const
   auto channel = std::ranges::find_if(state->channels, &Channel::IsFree);
   if (channel == state->channels.end()) channel = std::ranges::find(state->channels, Voice{}, &Channel::voice);
   if (channel == state->channels.end()) return 0;
-  const ALuint buffer = state->Buffer(file);
-  if (buffer == 0) return 0;
+  const std::optional<Wav> header = state->buffers.contains(file) ? std::nullopt : Wav::ReadHeader(file);
+  const bool streamed = header && header->channels == 2 && header->Seconds() > kLongestClipSeconds;
+  const ALuint buffer = streamed ? 0 : state->Buffer(file);
+  if (!streamed && buffer == 0) return 0;
 
+  channel->stream.reset();
   alSourceRewind(channel->source);
   alSourcei(channel->source, AL_BUFFER, buffer);
-  alSourcef(channel->source, AL_SEC_OFFSET, fromSeconds);
+  if (streamed) {
+    channel->stream.emplace(channel->source, file, *header, fromSeconds).Feed(controls.loop);
+  } else {
+    alSourcef(channel->source, AL_SEC_OFFSET, fromSeconds);
+  }
   channel->Set(controls);
-  alSourcePlay(channel->source);
-  if (controls.paused) alSourcePause(channel->source);
+  channel->Begin();
   return channel->voice = ++state->plays * kChannelCount + (channel - state->channels.begin());
 }
 
@@ -161,14 +190,23 @@ void Speaker::Stop(Voice voice) {
   if (!channel) return;
   // Stopping a source in mid-wave clicks, whereas a change of volume is smoothed. So it runs out in silence.
   if (channel->controls.paused) alSourceStop(channel->source);
+  if (channel->stream) channel->stream->Abandon();
   channel->Set({.volume = 0});
   channel->voice = 0;
+}
+
+void Speaker::Feed() {
+  for (Channel& channel : state->channels) channel.Feed();
 }
 
 std::vector<float> Speaker::Render(double seconds) {
   const auto frames = static_cast<ALCsizei>(std::lround(seconds * kLoopbackRate));
   std::vector<float> samples(2 * frames);
-  if (state->open) alcRenderSamplesSOFT(state->device, samples.data(), frames);
+  constexpr auto kSlice = static_cast<ALCsizei>(Stream::kPieceSeconds * kLoopbackRate);
+  for (ALCsizei done = 0; state->open && done < frames; done += kSlice) {
+    Feed();
+    alcRenderSamplesSOFT(state->device, &samples[size_t{2} * done], std::min(kSlice, frames - done));
+  }
   return samples;
 }
 

@@ -39,10 +39,12 @@ class Speaker {
   /// Null unless a speaker exists and its device is open by now.
   static Speaker* Ready();
 
-  /// Plays a WAV file, which is loaded on first use. None when it cannot be read or every voice is taken.
+  /// Plays a WAV file, which is loaded on first use, or streamed if it is long. None when it cannot be read or every voice is taken.
   Voice Start(const std::string& file, double fromSeconds, const Controls& controls);
   void Adjust(Voice voice, const Controls& controls);
   void Stop(Voice voice);
+  /// Keeps the streams going. They last two seconds without it.
+  void Feed();
 
   /// The next stretch of a loopback speaker's mix: stereo, interleaved, full scale at 1.
   std::vector<float> Render(double seconds);

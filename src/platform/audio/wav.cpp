@@ -1,5 +1,6 @@
 #include "platform/audio/wav.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <fstream>
@@ -42,10 +43,12 @@ std::optional<Wav> Wav::ReadHeader(const std::string& file) {
   return ReadHeaderFrom(stream);
 }
 
-std::optional<Wav> Wav::Read(const std::string& file) {
+std::optional<Wav> Wav::Read(const std::string& file, size_t firstFrame, size_t mostFrames) {
   std::ifstream stream(file, std::ios::binary);
   std::optional<Wav> wav = ReadHeaderFrom(stream);
-  if (!wav) return std::nullopt;
+  if (!wav || firstFrame > wav->frames) return std::nullopt;
+  wav->frames = std::min(wav->frames - firstFrame, mostFrames);
+  stream.seekg(static_cast<std::streamoff>(firstFrame * wav->channels * sizeof(int16_t)), std::ios::cur);
   wav->samples.resize(wav->frames * wav->channels);
   stream.read(reinterpret_cast<char*>(wav->samples.data()), wav->samples.size() * sizeof(int16_t));
   return stream ? std::move(wav) : std::nullopt;

@@ -11,7 +11,8 @@ namespace ember {
 struct Wav {
   /// Reads no samples. None when the file is missing, or is something else.
   static std::optional<Wav> ReadHeader(const std::string& file);
-  static std::optional<Wav> Read(const std::string& file);
+  /// All of it, or a stretch.
+  static std::optional<Wav> Read(const std::string& file, size_t firstFrame = 0, size_t mostFrames = SIZE_MAX);
 
   double Seconds() const { return static_cast<double>(frames) / rate; }
 

@@ -35,9 +35,14 @@ void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* out) {
 }  // namespace
 
 void Bitmap::Reset(int newWidth, int newHeight, Pixel fill) {
+  const bool isNew = pixels.empty();
   width = newWidth;
   height = newHeight;
-  pixels.assign(static_cast<std::size_t>(width) * height, fill);
+  pixels.resize(static_cast<std::size_t>(width) * height);
+  if (pixels.empty() || (fill == 0 && isNew)) return;
+  // Copying a row is several times faster than the loop that the compiler makes of a fill.
+  std::fill_n(Row(0), width, fill);
+  for (int y = 1; y < height; ++y) std::copy_n(Row(0), width, Row(y));
 }
 
 Bitmap Bitmap::Halved() const {

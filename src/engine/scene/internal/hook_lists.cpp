@@ -4,6 +4,7 @@
 
 #include "engine/content/description.h"
 #include "engine/scene/faults.h"
+#include "engine/scene/prefetch.h"
 
 namespace ember {
 namespace {
@@ -55,6 +56,7 @@ void HookLists::RunList(List& list) {
   size_t kept = 0;
   const size_t due = list.size();
   for (size_t i = 0; i < list.size(); ++i) {
+    PrefetchAhead(i, due, [&list](size_t at) { return list[at]; });
     Component* component = list[i];
     if (!component) continue;
     int32_t& place = component->state_.placeInHookList[static_cast<int>(Which)];
