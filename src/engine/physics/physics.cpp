@@ -47,7 +47,8 @@ std::vector<CastHit> Physics::CircleCast(Vec2 from, float radius, Vec2 direction
   return hits;
 }
 
-void Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float distance, LayerSet layers, std::vector<CastHit>& hits) {
+void Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float distance, LayerSet layers,
+                         std::vector<CastHit>& hits) {
   const Vec2 travel = Normalized(direction) * std::clamp(distance, 0.0F, kLongestCast);
   const Shape circle = Shape::Circle(from, radius);
   const Shape corridor =

@@ -34,7 +34,8 @@ struct Physics {
 
   static std::vector<CastHit> CircleCast(Vec2 from, float radius, Vec2 direction, float distance,
                                          LayerSet layers = kAllLayers);
-  static void CircleCast(Vec2 from, float radius, Vec2 direction, float distance, LayerSet layers, std::vector<CastHit>& hits);
+  static void CircleCast(Vec2 from, float radius, Vec2 direction, float distance, LayerSet layers,
+                         std::vector<CastHit>& hits);
   static std::vector<CastHit> RayCast(Vec2 from, Vec2 direction, float distance, LayerSet layers = kAllLayers) {
     return CircleCast(from, 0, direction, distance, layers);
   }

@@ -15,7 +15,8 @@ template <class At>
   constexpr std::size_t kBytes = 4 * kCacheLine;
   const auto fetch = [](const void* start) __attribute__((always_inline)) {
 #pragma GCC unroll 4
-    for (std::size_t byte = 0; byte < kBytes; byte += kCacheLine) __builtin_prefetch(static_cast<const char*>(start) + byte);
+    for (std::size_t byte = 0; byte < kBytes; byte += kCacheLine)
+      __builtin_prefetch(static_cast<const char*>(start) + byte);
   };
   if (index + 2 * kSteps >= count) return;
   if (const Component* far = at(index + 2 * kSteps)) fetch(far);

@@ -97,9 +97,9 @@ struct Speaker::State {
   void Close() {
     if (open) {
       for (Channel& channel : channels) {
-channel.stream.reset();
-alDeleteSources(1, &channel.source);
-}
+        channel.stream.reset();
+        alDeleteSources(1, &channel.source);
+      }
       for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
     }
     alcMakeContextCurrent(nullptr);

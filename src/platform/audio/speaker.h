@@ -39,7 +39,8 @@ class Speaker {
   /// Null unless a speaker exists and its device is open by now.
   static Speaker* Ready();
 
-  /// Plays a WAV file, which is loaded on first use, or streamed if it is long. None when it cannot be read or every voice is taken.
+  /// Plays a WAV file, which is loaded on first use, or streamed if it is long. None when it cannot be read or every
+  /// voice is taken.
   Voice Start(const std::string& file, double fromSeconds, const Controls& controls);
   void Adjust(Voice voice, const Controls& controls);
   void Stop(Voice voice);
