@@ -8,13 +8,14 @@
 namespace ember {
 namespace {
 
-/// A level whose only wave is one armoured enemy that falls onto the idle ship.
+/// A level whose only wave is one armoured enemy that falls onto the idle ship, and is all that can hurt it.
 class EnemyBodyJourney : public Journey {
  protected:
   static constexpr int kHealth = 501;
 
   MoveEnemy& AwaitEnemy() {
-    Content::AddFile("waves/ramming", fmt::format(R"({{base: waves/parts/wave, children: {{one: {{SpawnChicken: {{
+    Content::AddFile("waves/ramming", fmt::format(R"({{base: waves/parts/wave,
+        ChickenControl: {{willSpawnBullet: false}}, children: {{one: {{SpawnChicken: {{
         squad: {{enemies: enemies/bulwark, path: fall, count: 1}}, HeathChicken: {}, lastSpawnChicken: true}}}}}}}})",
                                                   kHealth));
     Content::AddFile("scenes/Ramming", R"({base: scenes/battle/adventure, with: {number: 1, strength: 1, subtitle: x,
