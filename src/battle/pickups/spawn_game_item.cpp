@@ -21,10 +21,9 @@ std::vector<Ref<shipData>> OwnedShips(const Player& ship) {
   return owned;
 }
 
-/// Orders ships by their guns. The next ship or the next skin is worth about three levels.
-int Rank(const Ref<shipData>& ship) {
-  constexpr int kLevelsPerGrade = 3;
-  return kLevelsPerGrade * (ship->shipID + ship->shipSkin) + ship->shipPower + ship->fireLevel;
+/// Of equals the newer ship comes first.
+std::pair<int, int> Rank(const Ref<shipData>& ship) {
+  return {SpawnGameItem::ShipRank(ship->shipID, ship->shipSkin, ship->shipPower, ship->fireLevel), ship->shipID};
 }
 
 }  // namespace
@@ -50,6 +49,11 @@ void SpawnGameItem::Describe(Schema<SpawnGameItem>& schema) {
 
 std::string SpawnGameItem::CheckPosition() const {
   return randomSpawnPosition && customSpawnPosition ? "hibás SPAWNPOint BEÁÁLÍTÁS, CSAK EGYIK LEHETSÉGES" : "";
+}
+
+int SpawnGameItem::ShipRank(int number, int skin, int power, int fire) {
+  constexpr int kStepsPerGrade = 3;
+  return kStepsPerGrade * (number + skin) + power + fire;
 }
 
 void SpawnGameItem::OnCreate() {

@@ -20,6 +20,9 @@ class SpawnGameItem : public Component {
   /// The owned ones among the battle's variants, as of the last ship drop.
   static inline PerRun<std::vector<Ref<shipData>>> buyedShip;
 
+  /// Orders ships by their guns. The next ship or the next skin is worth about three garage steps.
+  static int ShipRank(int number, int skin, int power, int fire);
+
   static void Describe(Schema<SpawnGameItem>& schema);
   void OnCreate() override;
   void OnStart() override { CallLater("DropItem", startDelay); }
