@@ -26,7 +26,7 @@ std::string BattleReport::Summary() const {
   if (outcome != Outcome::Won) {
     return fmt::format("{} after {:3.0f} s in {}", outcome == Outcome::Lost ? "lost" : "stalled", seconds, wave);
   }
-  return fmt::format("won in {:3.0f} s (longest wave {:.0f} s{})", seconds, longestWaveSeconds,
+  return fmt::format("won in {:3.0f} s ({} {:.0f} s{})", seconds, longestWave, longestWaveSeconds,
                      bossSeconds > 0 ? fmt::format(", boss {:.0f} s", bossSeconds) : "");
 }
 
@@ -43,7 +43,10 @@ BattleReport FlyBattle(Driver& game, bool invulnerable, const std::function<void
     waveSeconds += kGlanceSeconds;
     if (CountWithTag("boss") > 0) report.bossSeconds += kGlanceSeconds;
     if (manager->Wave() == wave) continue;
-    if (report.bossSeconds == 0) report.longestWaveSeconds = std::max(report.longestWaveSeconds, waveSeconds);
+    if (report.bossSeconds == 0 && waveSeconds > report.longestWaveSeconds) {
+      report.longestWaveSeconds = waveSeconds;
+      report.longestWave = WaveName(wave);
+    }
     wave = manager->Wave();
     waveSeconds = 0;
   }

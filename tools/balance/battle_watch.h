@@ -10,12 +10,13 @@ class Driver;
 struct BattleReport {
   enum class Outcome { Won, Lost, Stalled };
 
-  /// Such as "won in 84 s (longest wave 21 s, boss 35 s)".
+  /// Such as "won in 84 s (3_talon_storm 21 s, boss 35 s)".
   std::string Summary() const;
 
   Outcome outcome = Outcome::Stalled;
   float seconds = 0;
   /// Of the waves without a boss.
+  std::string longestWave;
   float longestWaveSeconds = 0;
   float bossSeconds = 0;
   /// The last wave that was on.
