@@ -23,6 +23,7 @@ TEST_F(HazardZoneJourney, IsWonForCoinsButNoStarsAndThenLeft) {
   EXPECT_TRUE(game->RunUntil([] { return Find("warning_sign") || Find("mine"); }, 60));
   AwaitText("VICTORY", 200);
   Tap("Victory.OnClick_Back");
+  game->TapButton("winWheel/skip");  // The bonus spin is offered by chance.
   AwaitScene("Map_level", 30);
   EXPECT_GT(Prefs::GetInt("Coins"), coins);
   EXPECT_EQ(Prefs::GetInt("adventure_Level0"), 0);
