@@ -199,6 +199,7 @@ TEST_F(Results, TheStarIsStoredWithTheWinAndNotAgainOnTheMap) {
   Begin(GameState::AdventureScene);
   WinAtOnce();
   EXPECT_EQ(Prefs::GetInt("adventure_Level0"), 1);
+  EXPECT_TRUE(Driver::Shows("Normal mode")) << "the tier that was played, not the next";
   Tap("OnClick_Next");
   AwaitMap();
   EXPECT_EQ(Prefs::GetInt("adventure_Level0"), 1);

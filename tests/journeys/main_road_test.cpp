@@ -211,6 +211,22 @@ TEST_F(MainRoad, AnExtraLifeAlsoBuysOneContinue) {
   EXPECT_FALSE(Driver::FindButton("FIGHT ON"));
 }
 
+TEST_F(MainRoad, WithoutAnExtraLifeAWholeVideoContinuesOnce) {
+  EnterLevel(1);
+  LoseAtOnce();
+  Tap("REJOIN");
+  game->Run(1);
+  PressBack();
+  Tap("REJOIN", 15);
+  game->Run(4);
+  EXPECT_FALSE(Driver::Shows("DEFEAT"));
+  EXPECT_TRUE(Driver::ShipPosition() && Driver::FindButton("PauseGame")) << Situation();
+  EXPECT_EQ(Time::scale, 1);
+
+  LoseAtOnce();
+  EXPECT_FALSE(Driver::FindButton("REJOIN"));
+}
+
 TEST_F(MainRoad, AStartShipIsChosenUndoneAndSpent) {
   Prefs::SetInt("Inventory_startShip1", 0);
   Prefs::SetInt("Inventory_startShip3", 2);

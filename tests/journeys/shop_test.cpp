@@ -96,12 +96,12 @@ TEST(BoxLottery, EachSlotDrawsItsOwnPrizes) {
     for (int i = 0; i < 2000; ++i) codes.insert(lottery().at(slot).code);
     return codes;
   };
-  EXPECT_EQ(drawn(blue_lottery, 0), (Codes{0, 1}));
-  EXPECT_EQ(drawn(blue_lottery, 1), (Codes{2, 3, 4, 5, 6}));
-  EXPECT_EQ(drawn(blue_lottery, 2), (Codes{9, 10, 11, 12, 13, 14, 15, 16}));
-  EXPECT_EQ(drawn(silver_lottery, 2), (Codes{2, 3, 4, 5, 6, 18, 19, 20, 21, 22, 23, 24, 25, 26}));
-  EXPECT_EQ(drawn(silver_lottery, 3), (Codes{0, 1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(drawn(gold_lottery, 4), (Codes{0, 1, 18, 19, 20, 21, 22, 23, 24, 25, 26}));
+  EXPECT_EQ(drawn(DrawBlueBox, 0), (Codes{0, 1}));
+  EXPECT_EQ(drawn(DrawBlueBox, 1), (Codes{2, 3, 4, 5, 6}));
+  EXPECT_EQ(drawn(DrawBlueBox, 2), (Codes{9, 10, 11, 12, 13, 14, 15, 16}));
+  EXPECT_EQ(drawn(DrawSilverBox, 2), (Codes{2, 3, 4, 5, 6, 18, 19, 20, 21, 22, 23, 24, 25, 26}));
+  EXPECT_EQ(drawn(DrawSilverBox, 3), (Codes{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(drawn(DrawGoldBox, 4), (Codes{0, 1, 18, 19, 20, 21, 22, 23, 24, 25, 26}));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 #include "economy/wheels/game_skills_controller.h"
 #include "economy/wheels/prize_wheel.h"
 #include "support/economy_journey.h"
-#include "support/road.h"
+#include "support/match_journey.h"
+#include "support/modes_journey.h"
 
 namespace ember {
 namespace {
@@ -88,6 +89,18 @@ TEST_F(WheelJourney, ASpinThatIsCutShortStillPaysOnce) {
   EXPECT_EQ(GainSince(before), (Goods{{"Coins", 10000}}));
 }
 
+TEST_F(WheelJourney, TheMysteryGemIsPaidInTheFrameThatSettlesTheSpin) {
+  Launch();
+  Open("WHEEL");
+  Rig(Wheel(), 6);
+  const Goods before = Inventory();
+  Tap("FREE SPIN");
+  ASSERT_TRUE(game->RunUntil([] { return !Prefs::HasKey("luckyWheel_owed"); }, 8));
+  EXPECT_THAT(GainSince(before), testing::SizeIs(1));
+  game->Run(2);
+  ExpectPaidAsShown(before);
+}
+
 TEST_F(WheelJourney, EachSkillSpinCostsMoreAndRaisesTheSkillThatItShows) {
   Own({{"Coins", 3999}, {"playerDamage_Index", 11}});
   Launch();
@@ -141,6 +154,45 @@ TEST_F(BonusWheel, SpinsOnceAfterAVideoAndLeadsOnToTheMap) {
   ExpectEverySectorPaysAsShown(*game);
   Tap("COLLECT");
   AwaitMap();
+}
+
+using BonusWheelInModes = ModesJourney;
+
+TEST_F(BonusWheelInModes, FollowsAChallengeAndLeadsBackToItsCards) {
+  OpenMode("quickBattle");
+  Tap("card1/start");
+  AwaitScene("quickBattle");
+  WinAtOnce();
+  gameSkills::Instance->Gameover_wheel_rate = 100;
+  Tap("CONTINUE");
+  AwaitText("BONUS SPIN");
+  const Goods before = Inventory();
+  Tap("SPIN");
+  game->Run(2);
+  EXPECT_FALSE(Wheel().IsPlaying()) << "the video comes first";
+  game->Run(10);
+  ExpectPaidAsShown(before);
+  Tap("COLLECT");
+  AwaitMenu();
+  AwaitText("QUICK BATTLE");
+}
+
+using BonusWheelInMatches = MatchJourney;
+
+TEST_F(BonusWheelInMatches, FollowsNextAndLeadsOnToTheLobby) {
+  EnterMatch();
+  WinAtOnce();
+  gameSkills::Instance->Gameover_wheel_rate = 100;
+  Tap("OnClick_Next");
+  AwaitText("BONUS SPIN");
+  const Goods before = Inventory();
+  Tap("SPIN");
+  game->Run(2);
+  EXPECT_FALSE(Wheel().IsPlaying()) << "the video comes first";
+  game->Run(10);
+  ExpectPaidAsShown(before);
+  Tap("COLLECT");
+  AwaitScene("Main");
 }
 
 TEST_F(BonusWheel, CanBeDeclined) {

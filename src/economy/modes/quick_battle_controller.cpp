@@ -35,6 +35,7 @@ void quickBattleController::Describe(Schema<quickBattleController>& schema) {
       .Action("setButtonCnt", &Self::setButtonCnt)
       .Action("setQuickBattleState", &Self::setQuickBattleState)
       .Action("scrollEnable", &Self::scrollEnable)
+      .Action("selectDay", &Self::selectDay)
       .Action("disButtonSoundClick", &Self::disButtonSoundClick);
 }
 
@@ -113,6 +114,8 @@ void quickBattleController::setQuickBattleState(const std::string& value) {
 }
 
 void quickBattleController::scrollEnable() { scrollWin->object().SetActive(true); }
+
+void quickBattleController::selectDay() { scrollWin->GoToPanel(kDaysInWeek - *actualDay); }
 
 void quickBattleController::disButtonSoundClick() { FXSound::disButtonSoundClick(); }
 

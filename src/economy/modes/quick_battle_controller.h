@@ -29,6 +29,8 @@ class quickBattleController : public Component {
   /// Stores how the chosen card starts from now on: "" for free, "AD" after a video, "InActive" not at all.
   void setQuickBattleState(const std::string& value);
   void scrollEnable();
+  /// Moves the carousel to the panel 7 less the weekday.
+  void selectDay();
   void disButtonSoundClick();
 
   /// Every card with a weekday can be played today.

@@ -73,15 +73,25 @@ class SurvivalPanel : public Component {
   }
 
   void WatchVideo() {
-    if (AdManager::PlayVideo(*this, [] { StartGame(true); })) return;
+    videoClosed = rewardEarned = false;
+    const auto onReward = [this] {
+      rewardEarned = true;
+      TryStartGame(true);
+    };
+    if (AdManager::PlayVideo(*this, onReward, [this] { videoClosed = true; })) return;
     Log::Error("Survival video start: no video available!");
     StartGame(false);
   }
 
  private:
+  void TryStartGame(bool adStart) const {
+    if (videoClosed && rewardEarned) StartGame(adStart);
+  }
+
   Ref<Text> timerText, freeStartsText;
   Ref<Button> freeStartButton, videoStartButton;
   Ref<Object> cooldownUI;
+  bool videoClosed = false, rewardEarned = false;
 };
 
 REGISTER_COMPONENT(SurvivalPanel);

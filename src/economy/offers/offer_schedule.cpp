@@ -54,8 +54,9 @@ void specOfferSetup::EndWhatHasRunOut() {
   RefreshGameTime();
   if (actualGameTime < StartOf(*actualDay)) isDailyOffer = false;
   if (!isSpecOffer) return;
-  const TimeSpan left = actualSpecOfferDate - actualGameTime;
-  isSpecOffer = actualSpecOffer && left >= TimeSpan{} && left.Hours() <= actualSpecOffer->daydailySpecOffer.Hours;
+  ellapsedTime = actualSpecOfferDate - actualGameTime;
+  isSpecOffer =
+      actualSpecOffer && ellapsedTime >= TimeSpan{} && ellapsedTime.Hours() <= actualSpecOffer->daydailySpecOffer.Hours;
   needItems();
 }
 
@@ -83,7 +84,8 @@ void specOfferSetup::chkOffer() {
 }
 
 void specOfferSetup::StartDailyDealIfDue() {
-  const double running = (actualGameTime - StartOf(*actualDay)).TotalSeconds();
+  ellapsedTime = actualGameTime - StartOf(*actualDay);
+  const double running = ellapsedTime.TotalSeconds();
   if (IsPlayerBusy()) {
     SpecOfferShowInterval = 0;
     if (!IsCallPending("retryDeal")) CallLater("retryDeal", kRetrySeconds, [this] { chkOffer(); });
@@ -124,15 +126,16 @@ void specOfferSetup::SetSpecialOffer(const Ref<dailyOffer>& offer) {
 
 void specOfferSetup::searchOffer() {
   if (isSpecOffer || specOfferEventPriorList.empty()) return;
-  const auto best = std::ranges::max_element(specOfferEventPriorList, {},
-                                             [this](const Ref<dailyOffer>& offer) { return NeededShare(*offer); });
-  SetSpecialOffer(*best);
+  priorHits.clear();
+  for (const Ref<dailyOffer>& offer : specOfferEventPriorList) priorHits.push_back(NeededShare(*offer));
+  const auto best = static_cast<int>(std::ranges::max_element(priorHits) - priorHits.begin());
+  SetSpecialOffer(specOfferEventPriorList[best]);
   const int firstDay = actualSpecOffer->daydailySpecOffer.specOfferActivationDay;
-  if (NeededShare(*actualSpecOffer) <= 0 || DailyRewardManager::RewardsCollected() < firstDay) return;
+  if (priorHits[best] <= 0 || DailyRewardManager::RewardsCollected() < firstDay) return;
   if (IsPlayerBusy() || !IsMainScene() || Time::realNow - *lastSpecOfferShow <= SpecOfferShowInterval) return;
 
   isSpecOffer = true;
-  activatedEvent(static_cast<int>(best - specOfferEventPriorList.begin()));
+  activatedEvent(best);
   PopUp(showOffer::specOffer);
 }
 

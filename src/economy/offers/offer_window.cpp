@@ -69,11 +69,12 @@ bool specOfferSetup::showOfferItem(const std::vector<Ref<dailyOffer>>& offers, s
   if (shown == offers.end()) return false;
 
   const specOfferClass& offer = (*shown)->daydailySpecOffer;
-  const DateTime end = StartOf(**shown) + TimeSpan(offer.Hours, offer.Minutes, 0);
+  offerDate = StartOf(**shown) + TimeSpan(offer.Hours, offer.Minutes, 0);
+  ellapsedTime = offerDate - setup::instance->gameTime;
   actualDay = *shown;
-  if (daily) actualDailyDate = end;
+  if (daily) actualDailyDate = offerDate;
   FillWindow(offer);
-  return actualGameTime < end;
+  return actualGameTime < offerDate;
 }
 
 void specOfferSetup::FillWindow(const specOfferClass& offer) {

@@ -62,6 +62,7 @@ void LevelFailedUIController::WaitedBack() {
     LeaveTestFlight();
   } else if (state == GameState::AdventureScene) {
     if (!IsHazardZone()) StarNumberLoadBack();
+    Log::Debug("asd wrong place");
     LoadMap(GameState::AdventureScene);
   } else if (state == GameState::PvP) {
     MenuMessage::Write("PVPMenu");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ads/ad_manager.h"
 #include "ads/analytics.h"
 #include "battle/game_manager_behavior.h"
 #include "battle/levels/level_difficulty_data.h"
@@ -59,6 +60,7 @@ void LevelFailedUIController::Describe(Schema<LevelFailedUIController>& schema) 
       .Required("btn_TakeHeath", &Self::btn_TakeHeath)
       .Field("bossMenuFace", &Self::bossMenuFace)
       .Field("continueFace", &Self::continueFace)
+      .Field("videoContinue", &Self::videoContinue)
       .Required("text_Score", &Self::text_Score)
       .Required("text_Time", &Self::text_Time)
       .Required("text_Bonus", &Self::text_Bonus)
@@ -116,8 +118,7 @@ void LevelFailedUIController::OnStart() {
 void LevelFailedUIController::Present() {
   presented = true;
   if (Player::instance) Player::instance->hideActualShip();
-  const bool canContinue = *LevelManager::CheckBuyHeath == 1 && countTakeHeath != 1;
-  btn_TakeHeath->object().SetActive(canContinue || State() == GameState::BossGame);
+  OfferContinue();
   ShowTitles();
   ReportDefeat();
 
@@ -125,8 +126,9 @@ void LevelFailedUIController::Present() {
   DestroyImmediate(curEpicVfxStar);
   FixCoinAward ? AwardFixedCoins() : Log::Debug("NINCS BEKÖTVE");
   NewAwardSystem ? AwardCollected() : Log::Debug("NINCS GEM");
-  if (State() == GameState::AdventureScene && !IsHazardZone())
+  if (State() == GameState::AdventureScene && !IsHazardZone()) {
     ShowStars(adventure::Stars(setup::adventure_lastIndex), 0);
+  }
   if (const MoveEnemy* boss = ChosenBoss()) ShowBoss(*boss);
   if (setup::instance) setup::instance->refreshCoin();
 
@@ -135,6 +137,13 @@ void LevelFailedUIController::Present() {
     Music::THIS->playLoseMusic();
   }
   FXSound::stopAllsoundFX();
+}
+
+void LevelFailedUIController::OfferContinue() {
+  const bool first = countTakeHeath == 0;
+  const bool extraLife = *LevelManager::CheckBuyHeath == 1;
+  btn_TakeHeath->object().SetActive((first && extraLife) || State() == GameState::BossGame);
+  SetActive(videoContinue, first && !extraLife && State() == GameState::AdventureScene && AdManager::CanOfferVideo());
 }
 
 void LevelFailedUIController::ReportDefeat() {
@@ -158,10 +167,13 @@ void LevelFailedUIController::AwardFixedCoins() {
   Log::Debug("*** Survival FIX coin Award");
   const itemCnt collected = Collected();
   const bool emptyHanded = collected.coin == 0 && collected.diamond == 0;
-  if (!fixedCoinsPaid && State() == GameState::EndlessScene && !emptyHanded) return;
+  const bool endless = State() == GameState::EndlessScene;
+  if (!fixedCoinsPaid && endless && !emptyHanded) return;
+  if (!endless) Log::Debug("*** preAwardCoin value: {}  {}", awardCoinValue, Wallet::Coins());
   if (!std::exchange(fixedCoinsPaid, true)) specOfferSetup::setCoins(awardCoinValue);
   AddTile(specOfferEvent::coins, awardCoinValue);
-  Log::Debug("*** AwardCoin value: {}  {}", awardCoinValue, Prefs::GetInt("Coins"));
+  if (!endless) return Log::Debug("*** FIX coin Award");
+  Log::Debug("*** AwardCoin value: {}  {}", awardCoinValue, Wallet::Coins());
 }
 
 void LevelFailedUIController::AwardCollected() {

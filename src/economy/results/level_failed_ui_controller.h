@@ -31,6 +31,8 @@ class LevelFailedUIController : public ResultScreen {
   Ref<Button> btn_TakeHeath;
   /// What `btn_TakeHeath` shows in a boss game, and in any other.
   Ref<Object> bossMenuFace, continueFace;
+  /// Takes the place of `btn_TakeHeath` in an adventure begun without an extra life.
+  Ref<Object> videoContinue;
   Ref<Text> text_Score, text_Time, text_Bonus, text_Total, text_HighScore;
   int awardCoinValue = 0;
   /// The template of the booster gift.
@@ -39,6 +41,7 @@ class LevelFailedUIController : public ResultScreen {
 
  private:
   void Present();
+  void OfferContinue();
   void ReportDefeat();
   void ShowBoss(const MoveEnemy& boss);
   void AwardFixedCoins();

@@ -50,8 +50,9 @@ void Victory::OnStart() {
   if (backGarage) return;
   ReportWin();
   adventure::RaiseCompleted(GameManagerBehavior::Instance->scenesValue);
-  Award();
+  // The titles name the tier that was played, which the new star would change.
   ShowTitles();
+  Award();
   if (Player::instance) {
     Player::instance->object().SetActive(false);
     Player::instance->hideActualShip();

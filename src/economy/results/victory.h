@@ -46,6 +46,7 @@ class Victory : public ResultScreen {
   void AwardMatch();
   void AwardEndless();
   void AwardPickups();
+  static void LogCards(const std::vector<Loot>& loot, bool endless);
   void PayCoins();
   void GrantPrizes();
   void AwardAdventureStar();

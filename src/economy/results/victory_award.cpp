@@ -104,10 +104,24 @@ void Victory::AwardEndless() {
 
 void Victory::AwardPickups() {
   const bool paidAtPickup = State() == GameState::EndlessScene;
-  for (const auto& [kind, amount] : Pickups()) {
+  const std::vector<Loot> loot = Pickups();
+  for (const auto& [kind, amount] : loot) {
     if (!paidAtPickup) specOfferSetup::Grant(kind, amount);
     AddTile(kind, amount);
   }
+  LogCards(loot, paidAtPickup);
+}
+
+void Victory::LogCards(const std::vector<Loot>& loot, bool endless) {
+  const auto has = [&loot](specOfferEvent kind) { return std::ranges::count(loot, kind, &Loot::kind) > 0; };
+  if (endless) {
+    Log::Debug("<color=red>*** BOSS CARD REGION</color>");
+    if (has(specOfferEvent::droneCard)) Log::Debug("<color=red>*** Enter BOSS CARD REGION</color>");
+    return;
+  }
+  Log::Debug("*** Drone card Active");
+  Log::Debug("*** Drone card.");
+  if (has(specOfferEvent::shieldCard)) Log::Debug("*** Drone card Active");
 }
 
 void Victory::PayCoins() {

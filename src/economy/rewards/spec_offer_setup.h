@@ -101,10 +101,15 @@ class specOfferSetup : public Component {
   std::vector<specOfferLoot> chkItems;
   /// By kind: is the player short of it?
   std::vector<bool> chkItemData;
+  /// By special offer: the share of its loot that the player is short of.
+  std::vector<float> priorHits;
   showOffer setwin = showOffer::update;
   float SpecOfferShowInterval = kShowInterval;
   bool offerIsActive = false;
   DateTime actualGameTime, actualDailyDate, actualSpecOfferDate;
+  /// The end of the offer last put into the window, and the span last measured against an offer's start or end.
+  DateTime offerDate;
+  TimeSpan ellapsedTime;
   int debug_DayOffset = 0, debug_HourOffset = 0, debug_MinuteOffset = 0;
 
   Ref<Object> specOfferWin, uiRayCast, dailyReward;

@@ -44,12 +44,12 @@ std::string BoxPrize::Label() const {
   return code == kCoins ? Wallet::FormatCoins(amount) : "x" + std::to_string(amount);
 }
 
-std::vector<BoxPrize> blue_lottery() { return {Percentile() < 50 ? kFewCoins : kOneDiamond, AnyBooster(), AnyShip()}; }
+std::vector<BoxPrize> DrawBlueBox() { return {Percentile() < 50 ? kFewCoins : kOneDiamond, AnyBooster(), AnyShip()}; }
 
-std::vector<BoxPrize> silver_lottery() {
+std::vector<BoxPrize> DrawSilverBox() {
   return {Percentile() < 50 ? kManyCoins : kTwoDiamonds, GemOrBooster(), GemOrBooster(), LastSilverSlot()};
 }
 
-std::vector<BoxPrize> gold_lottery() { return {GoldSlot(), GoldSlot(), GoldSlot(), GoldSlot(), GoldSlot()}; }
+std::vector<BoxPrize> DrawGoldBox() { return {GoldSlot(), GoldSlot(), GoldSlot(), GoldSlot(), GoldSlot()}; }
 
 }  // namespace ember

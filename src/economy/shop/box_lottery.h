@@ -24,9 +24,9 @@ struct BoxPrize {
   int amount = 1;
 };
 
-// These only draw. The last booster, the first and the last ship, and the last gem never come from a box.
-std::vector<BoxPrize> blue_lottery();
-std::vector<BoxPrize> silver_lottery();
-std::vector<BoxPrize> gold_lottery();
+// The last booster, the first and the last ship, and the last gem never come from a box.
+std::vector<BoxPrize> DrawBlueBox();
+std::vector<BoxPrize> DrawSilverBox();
+std::vector<BoxPrize> DrawGoldBox();
 
 }  // namespace ember

@@ -59,6 +59,13 @@ class shop : public Component {
   /// Draws, pays and shows a box's prizes. Bind `openBox`, which takes the box, right after it.
   void selectOpenBoxAnim(int kind);
   void openBox(int kind);
+  void blue_lottery();
+  void silver_lottery();
+  void gold_lottery();
+  /// Each pays one item by its prize code, and nothing for the code of another sort.
+  static void addBooster(int code);
+  static void addShip(int code);
+  static void addGem(int code);
   void refreshBox();
   void showOpenButton();
   void hideOpenButton();

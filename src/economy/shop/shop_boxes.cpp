@@ -13,9 +13,28 @@
 namespace ember {
 namespace {
 
-constexpr int kKinds[] = {1, 2, 3};
+constexpr int kBlue = 1;
+constexpr int kSilver = 2;
+constexpr int kGold = 3;
+constexpr int kKinds[] = {kBlue, kSilver, kGold};
 /// A cooldown that has ended is stored with the year 1.
 constexpr int kFirstRealYear = 2020;
+
+/// Pays one item, if its code is at least `first` and below `end`.
+bool AddOneOf(int code, int first, int end) {
+  const bool fits = code >= first && code < end;
+  if (fits) Prefs::AddInt(BoxPrize{code}.Counter(), 1);
+  Prefs::Save();
+  return fits;
+}
+
+void Pay(const BoxPrize& prize) {
+  if (prize.code >= BoxPrize::kFirstGem) return shop::addGem(prize.code);
+  if (prize.code >= BoxPrize::kFirstShip) return shop::addShip(prize.code);
+  if (prize.code >= BoxPrize::kFirstBooster) return shop::addBooster(prize.code);
+  Prefs::AddInt(prize.Counter(), prize.amount);
+  Prefs::Save();
+}
 
 }  // namespace
 
@@ -26,7 +45,7 @@ struct shop::Box {
   int Owned() const { return Prefs::GetInt(Counter()); }
 
   const char* colour;
-  std::vector<BoxPrize> (*lottery)();
+  void (shop::*lottery)();
   void (setup::*startCooldown)();
   int shop::*price;
   bool shop::*coolingDown;
@@ -39,13 +58,14 @@ struct shop::Box {
 
 const shop::Box& shop::BoxOf(int kind) {
   static constexpr std::array<Box, std::size(kKinds)> kBoxes{{
-      {"blue", blue_lottery, &setup::startBlueLootBox, &shop::buyBlueDiamondPrice, &shop::isLootBlueBoxTimer,
+      {"blue", &shop::blue_lottery, &setup::startBlueLootBox, &shop::buyBlueDiamondPrice, &shop::isLootBlueBoxTimer,
        &shop::blueOpenButton, &shop::buyBlueDiamond, &shop::blueLootBoxTimer, &shop::blueLootBoxPrint,
        &shop::blueDiamondPrint, &shop::blueButtons, &shop::blueText, &shop::blueNames},
-      {"silver", silver_lottery, &setup::startSilverLootBox, &shop::buySilverDiamondPrice, &shop::isLootSilverBoxTimer,
-       &shop::silverOpenButton, &shop::buySilverDiamond, &shop::silverLootBoxTimer, &shop::silverLootBoxPrint,
-       &shop::silverDiamondPrint, &shop::silverButtons, &shop::silverText, &shop::silverNames},
-      {"gold", gold_lottery, &setup::startGoldLootBox, &shop::buyGoldDiamondPrice, &shop::isLootGoldBoxTimer,
+      {"silver", &shop::silver_lottery, &setup::startSilverLootBox, &shop::buySilverDiamondPrice,
+       &shop::isLootSilverBoxTimer, &shop::silverOpenButton, &shop::buySilverDiamond, &shop::silverLootBoxTimer,
+       &shop::silverLootBoxPrint, &shop::silverDiamondPrint, &shop::silverButtons, &shop::silverText,
+       &shop::silverNames},
+      {"gold", &shop::gold_lottery, &setup::startGoldLootBox, &shop::buyGoldDiamondPrice, &shop::isLootGoldBoxTimer,
        &shop::goldOpenButton, &shop::buyGoldDiamond, &shop::goldLootBoxTimer, &shop::goldLootBoxPrint,
        &shop::goldDiamondPrint, &shop::goldButtons, &shop::goldText, &shop::goldNames},
   }};
@@ -128,29 +148,46 @@ void shop::BuyBox(int kind) {
 
 void shop::selectOpenBoxAnim(int kind) {
   const Box& box = BoxOf(kind);
-  Log::Debug("*** LootBox value: {}  blueBoxe cnt: {}", kind, BoxOf(1).Owned());
+  Log::Debug("*** LootBox value: {}  blueBoxe cnt: {}", kind, BoxOf(kBlue).Owned());
   for (const Ref<Object>& opening : openLootBoxAnims) opening->SetActive(false);
   if (setup::instance) setup::instance->hideHeader();
   SwitchOff({lootBoxShop, downDoc});
   lootBoxAnimWin->SetActive(true);
-  if (kind == 1) Log::Debug("{}", box.Owned() > 0 ? "*** LootBox blue open!" : "***  dont open LootBox blue !");
+  if (kind == kBlue) Log::Debug("{}", box.Owned() > 0 ? "*** LootBox blue open!" : "***  dont open LootBox blue !");
   if (box.Owned() <= 0) return;
 
-  PayAndShow(box, box.lottery());
+  (this->*box.lottery)();
   openLootBoxAnims.at(kind - 1)->SetActive(true);
   Analytics::Log(std::string("lootbox_open_") + box.colour);
+}
+
+void shop::blue_lottery() { PayAndShow(BoxOf(kBlue), DrawBlueBox()); }
+
+void shop::silver_lottery() {
+  const std::vector<BoxPrize> drawn = DrawSilverBox();
+  if (drawn.at(1).code >= BoxPrize::kFirstGem) Log::Debug("*** ADD GEM Call!");
+  PayAndShow(BoxOf(kSilver), drawn);
+}
+
+void shop::gold_lottery() { PayAndShow(BoxOf(kGold), DrawGoldBox()); }
+
+void shop::addBooster(int code) { AddOneOf(code, BoxPrize::kFirstBooster, BoxPrize::kFirstShip); }
+
+void shop::addShip(int code) { AddOneOf(code, BoxPrize::kFirstShip, BoxPrize::kFirstGem); }
+
+void shop::addGem(int code) {
+  Log::Debug("*** Add GEM RND4 {}", code);
+  if (AddOneOf(code, BoxPrize::kFirstGem, BoxPrize::kCodes)) Log::Debug("*** Add GEM: {}", code - BoxPrize::kFirstGem);
 }
 
 void shop::PayAndShow(const Box& box, const std::vector<BoxPrize>& drawn) {
   for (size_t slot = 0; slot < drawn.size(); ++slot) {
     const BoxPrize& prize = drawn[slot];
-    Prefs::AddInt(prize.Counter(), prize.amount);
-    if (prize.code >= BoxPrize::kFirstGem) Log::Debug("*** Add GEM: {}", prize.code - BoxPrize::kFirstGem);
+    Pay(prize);
     (this->*box.pictures).at(slot)->picture = prizes.at(prize.code);
     (this->*box.amounts).at(slot)->text = prize.Label();
     (this->*box.names).at(slot)->text = prizeNames.at(prize.code);
   }
-  Prefs::Save();
   RefreshWallet();
 }
 
@@ -158,6 +195,10 @@ void shop::openBox(int kind) {
   const Box& box = BoxOf(kind);
   const std::string counter = box.Counter();
   Log::Debug("*** LootBox openBox anim: {}", kind);
+  if (kind == kGold) {
+    Log::Debug("*** gold Lootbox db: {}", box.Owned());
+    Log::Debug("{}", box.Owned() > 0 ? "*** gold Lootbox show" : "*** gold Lootbox hide");
+  }
   SwitchObjectOf(this->*box.timer, box.Owned() > 0);
   if (box.Owned() > 0) {
     this->*box.coolingDown = true;

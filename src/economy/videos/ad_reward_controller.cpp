@@ -15,7 +15,7 @@ void AdRewardController::Describe(Schema<AdRewardController>& schema) {
 
 void AdRewardController::WatchVideo() {
   if (AdManager::PlayVideo(*this, [this] { videoEvent.Call(*this); })) return;
-  Log::Debug("No video available!");
+  Log::Error("No video available!");
   noFillEvent.Call(*this);
 }
 

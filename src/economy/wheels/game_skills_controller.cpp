@@ -17,6 +17,7 @@ namespace ember {
 namespace {
 
 constexpr const char* kSpinCountKey = "SkillSpinCount";
+constexpr float kButtonDelay = 0.5F;
 constexpr int kTopLevel = gameSkills::kLevels - 1;
 constexpr std::array kLevelKeys = {"bossShotDelay_Index",
                                    "bossBulletSpeed_Index",
@@ -60,6 +61,7 @@ void gameSkillsController::Describe(Schema<gameSkillsController>& schema) {
       .Check(&Self::FindProblem);
   schema.Action("SpinWheel", &Self::SpinWheel)
       .Action("setSkill", &Self::setSkill)
+      .Action("enableSpinButton", &Self::enableSpinButton)
       .Action("closeHelpWin", &Self::closeHelpWin);
 }
 
@@ -70,6 +72,7 @@ std::string gameSkillsController::FindProblem() const {
 void gameSkillsController::OnEnable() {
   if (setup::instance) setup::instance->disableAllMainTextureRender();
   instance = this;
+  selectorPos = selector;
   SetActive(backButton, false);
   ShowPrice();
   setSkill(0);
@@ -133,15 +136,19 @@ void gameSkillsController::ShowSkill(int index) {
 void gameSkillsController::setActualBox(int box) { MoveSelectorTo(*colliderButtons.at(box)); }
 
 // The selector and the boxes are placed from the same anchor.
-void gameSkillsController::MoveSelectorTo(const Rect& box) { selector->at = box.at; }
+void gameSkillsController::MoveSelectorTo(const Rect& box) {
+  if (selectorPos) selectorPos->at = box.at;
+}
 
 void gameSkillsController::showButton() {
   Log::Debug("SHOW");
-  CallLater("enableSpinButton", 0.5F, [this] {
-    Object& button = *spinButton_print->object().Parent();
-    button.SetActive(true);
-    Log::Debug("Button {}", button.Name());
-  });
+  CallLater("enableSpinButton", kButtonDelay);
+}
+
+void gameSkillsController::enableSpinButton() {
+  Object& button = *spinButton_print->object().Parent();
+  button.SetActive(true);
+  Log::Debug("Button {}", button.Name());
 }
 
 void gameSkillsController::closeHelpWin() { Trigger(winAnim, "close"); }

@@ -32,6 +32,8 @@ class gameSkillsController : public Component {
   static constexpr int spinPriceIncrease = 2000;
 
   static inline Ref<gameSkillsController> instance;
+  /// The highlight that moves from box to box.
+  static inline Ref<Rect> selectorPos;
 
   static void Describe(Schema<gameSkillsController>& schema);
   void OnEnable() override;
@@ -66,7 +68,8 @@ class gameSkillsController : public Component {
   bool CanSpin() const;
   void ShowPrice();
   void ShowSkill(int index);
-  void MoveSelectorTo(const Rect& box);
+  void enableSpinButton();
+  static void MoveSelectorTo(const Rect& box);
 };
 
 }  // namespace ember

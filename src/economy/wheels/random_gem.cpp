@@ -5,7 +5,7 @@
 
 namespace ember {
 
-/// Riffles through the gems, and pays the one at which it stops.
+/// Riffles through the gems and stops at one. That one is paid as the riffle begins, so that a crash cannot lose it.
 class randomGem : public Component {
  public:
   static void Describe(Schema<randomGem>& schema) {
@@ -19,14 +19,14 @@ class randomGem : public Component {
   }
 
   void OnEnable() override { Cover(); }
-  void OnDestroy() override { PayWhatIsOwed(); }
 
   void StartRandomAnim() {
     if (isPlaceholder) return;
-    PayWhatIsOwed();
+    CancelCalls();
     Cover();
-    Draw();
-    owed = true;
+    rnd = DrawEntry() - 1;
+    Wallet::SetGem(rnd, Prefs::AddInt(Wallet::GemKey(rnd), 1));
+    flipsLeft = kFlips;
     for (int flip = 1; flip <= kFlips; ++flip) CallLater("showGem", static_cast<float>(flip) * kFlipSeconds);
     CallLater("showFinale", kFinaleSeconds);
   }
@@ -47,11 +47,10 @@ class randomGem : public Component {
   }
 
   /// Never the last entry.
-  void Draw() { rnd = Random::Int(1, static_cast<int>(gems.size()) - 1); }
+  int DrawEntry() const { return Random::Int(1, static_cast<int>(gems.size()) - 1); }
 
   void showGem() {
-    Draw();
-    ShowOnly(rnd);
+    ShowOnly(--flipsLeft > 0 ? DrawEntry() : rnd + 1);
     FXSound::knotSound();
   }
 
@@ -59,15 +58,8 @@ class randomGem : public Component {
     Log::Debug("*** show random gem");
     FXSound::showRandomGemWin();
     SetActive(lightEffect, true);
-    PayWhatIsOwed();
-  }
-
-  void PayWhatIsOwed() {
-    if (!std::exchange(owed, false)) return;
-    const int gem = rnd - 1;
-    Wallet::SetGem(gem, Prefs::AddInt(Wallet::GemKey(gem), 1));
-    Log::Debug("*** show random gem: gem{} Value: {}", gem, Wallet::Gem(gem));
-    if (!analyticsEvent.empty()) Analytics::Log(analyticsEvent, "result_item", fmt::format("gem{:02}", gem));
+    Log::Debug("*** show random gem: gem{} Value: {}", rnd, Wallet::Gem(rnd));
+    if (!analyticsEvent.empty()) Analytics::Log(analyticsEvent, "result_item", fmt::format("gem{:02}", rnd));
   }
 
   bool isPlaceholder = false;
@@ -75,8 +67,9 @@ class randomGem : public Component {
   std::vector<Ref<Object>> gems;
   Ref<Object> lightEffect;
   std::string analyticsEvent;
-  int rnd = 1;
-  bool owed = false;
+  /// The gem that was won.
+  int rnd = 0;
+  int flipsLeft = 0;
 };
 REGISTER_COMPONENT(randomGem);
 

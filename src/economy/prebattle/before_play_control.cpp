@@ -1,8 +1,6 @@
-#include "battle/game_manager_behavior.h"
 #include "battle/sound/fx_sound.h"
 #include "economy/prebattle/before_play.h"
 #include "economy/rewards/spec_offer_setup.h"
-#include "engine/animation/animator.h"
 #include "engine/core.h"
 #include "engine/ui/text.h"
 #include "menu/setup.h"
@@ -63,53 +61,6 @@ class BeforePlayControl : public Component {
   Ref<Object> BeforePlayObj, ShopObj;
   Ref<Text> CoinText, CoinText1;
 };
-
-/// Starts and stops the "Running" animation of an animator, by default that of its own object.
-class BeforePlayAnimation1 : public Component {
- public:
-  static void Describe(Schema<BeforePlayAnimation1>& schema) {
-    schema.Field("BeforeStartAnimator", &BeforePlayAnimation1::BeforeStartAnimator)
-        .Action("Show", &BeforePlayAnimation1::Show)
-        .Action("Hide", &BeforePlayAnimation1::Hide);
-  }
-
-  void OnStart() override {
-    if (!BeforeStartAnimator) BeforeStartAnimator = TryGet<Animator>();
-  }
-
- private:
-  void Show() {
-    if (BeforeStartAnimator) BeforeStartAnimator->SetTrigger("Running");
-  }
-
-  void Hide() {
-    if (BeforeStartAnimator) BeforeStartAnimator->SetFlag("Running", false);
-  }
-
-  Ref<Animator> BeforeStartAnimator;
-};
-
-/// Shows a tenth of the coins earned in the battle.
-class EndlessCoinEarn : public Component {
- public:
-  static void Describe(Schema<EndlessCoinEarn>& schema) {
-    schema.Required("CoinsEarnText", &EndlessCoinEarn::CoinsEarnText);
-  }
-
-  void OnEnable() override {
-    coinint = *GameManagerBehavior::CoinsEarn / kDivisor;
-    CoinsEarnText->text = std::to_string(coinint);
-  }
-
- private:
-  static constexpr int kDivisor = 10;
-
-  Ref<Text> CoinsEarnText;
-  int coinint = 0;
-};
-
 REGISTER_COMPONENT(BeforePlayControl);
-REGISTER_COMPONENT(BeforePlayAnimation1);
-REGISTER_COMPONENT(EndlessCoinEarn);
 
 }  // namespace ember
