@@ -72,7 +72,6 @@ Figures MeasureSceneChanges(const std::string& folder) {
     there.push_back(ChangeScene(game, screen, scene));
     ForgetPictures();
     back.push_back(ChangeScene(game, screen, "Main"));
-    if (getenv("V")) fprintf(stderr, "%s %.0f %.0f\n", scene.c_str(), there.back(), back.back());
     ThrowOnFault();
   }
   const auto slowest = std::ranges::max_element(there);

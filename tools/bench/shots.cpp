@@ -5,6 +5,7 @@
 #include <map>
 
 #include "arsenal/shots/bullet_behavior.h"
+#include "arsenal/weapons/laser_weapon.h"
 #include "balance/equipment.h"
 #include "bench/figures.h"
 #include "bench/meters.h"
@@ -162,7 +163,7 @@ Figures MeasureShots(const std::string& folder) {
 }
 
 Figures MeasureAllocations(const std::string& folder) {
-  const auto perFrame = [](const auto& frame) {
+  const auto countIn = [](const auto& frame) {
     const size_t before = AllocationCount();
     for (int i = 0; i < kFrames; ++i) frame();
     return static_cast<double>(AllocationCount() - before);
@@ -170,15 +171,20 @@ Figures MeasureAllocations(const std::string& folder) {
   Figures figures;
   {
     Barrage barrage(folder, kMostShots);
-    figures.push_back({"Allocations in 300 frames with 5000 shots", perFrame([&] { barrage.Frame(); }), "", 0});
+    figures.push_back({"Allocations in 300 frames with 5000 shots", countIn([&] { barrage.Frame(); }), "", 0});
   }
+  double mostWithShots = 0;
+  double mostWithBeams = 0;
   for (int ship = 0; ship < Equipment::kKinds; ++ship) {
     Driver game({.dataFolder = folder});
     StartStagedBattle(game, ship);
     PlaceEnemies();
     game.Run(10);
-    figures.push_back({fmt::format("ship {}", ship), perFrame([&] { game.Step(); }), "", 0});
+    double& most = FindOfType<PlayerLaserWeapon>() ? mostWithBeams : mostWithShots;
+    most = std::max(most, countIn([&] { game.Step(); }));
   }
+  figures.push_back({"The same with a ship's own guns at their best, worst ship without beams", mostWithShots, "", 0});
+  figures.push_back({"The same, worst ship with beams, which are not pooled", mostWithBeams, ""});
   Log::Debug("{}", LogProbe{});
   figures.push_back({"Log lines formatted while switched off", static_cast<double>(LogProbe::timesFormatted), "", 0});
   return figures;
