@@ -84,7 +84,7 @@ Figures MeasureSceneChanges(const std::string& folder) {
 
 // One level of each sector in turn. The first rounds fill the caches, and both readings follow the same level.
 Figures MeasureGrowth(const std::string& folder) {
-  constexpr int kWarmUpBattles = 2 * kSectors;
+  constexpr int kWarmUpBattles = 6 * kSectors;
   Driver game({.dataFolder = folder});
   WriteVeteranSave();
   game.Start();

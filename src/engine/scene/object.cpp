@@ -12,9 +12,15 @@
 
 namespace ember {
 
-Object::Object(std::string_view name) : name_(&Directory::Intern(name)), tag_(&Directory::Intern("")) {}
+Object::Object(std::string_view name) : name_(&Directory::Intern(name)), tag_(&Directory::Intern("")) {
+  ++name_->bearers;
+  ++tag_->bearers;
+}
 
-Object::~Object() = default;
+Object::~Object() {
+  --name_->bearers;
+  --tag_->bearers;
+}
 
 Object& Object::Create(std::string_view name, Object* parent) {
   auto* object = new Object(name);

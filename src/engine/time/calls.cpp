@@ -69,6 +69,12 @@ void Calls::RunDue() {
   RunWatchers();
 }
 
+void Calls::SceneUnloaded() {
+  for (auto old = std::exchange(timetable_, {}); !old.empty(); old.pop()) {
+    if (old.top().owner) timetable_.push(old.top());
+  }
+}
+
 void Calls::Fire(const Entry& entry) {
   auto& calls = entry.owner->state_.calls;
   const auto pending = std::find_if(calls.begin(), calls.end(), [&](const auto& call) { return call.id == entry.id; });

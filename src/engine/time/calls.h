@@ -16,6 +16,8 @@ class Calls : public System {
   void Schedule(Component& owner, std::string_view name, float seconds, float interval, std::function<void()> call);
   void Watch(Component& owner, std::function<bool()> condition, std::function<void()> call);
   void RunDue();
+  /// Drops the entries of destroyed owners, some of which would not be due for hours.
+  void SceneUnloaded() override;
 
  private:
   struct Entry {

@@ -22,6 +22,10 @@ const Label* Directory::Lookup(std::string_view text) {
   return found == labels.end() ? nullptr : found->second.get();
 }
 
+void Directory::SceneUnloaded() {
+  std::erase_if(labels, [](const auto& entry) { return entry.second->bearers == 0; });
+}
+
 void Directory::Add(Object& object) {
   ++objectCount;
   Relabel(object, *object.name_, *object.tag_);
@@ -38,8 +42,10 @@ void Directory::Remove(Object& object) {
 void Directory::Relabel(Object& object, Label& name, Label& tag) {
   object.name_->named.Remove(object.nameLink_);
   object.tag_->tagged.Remove(object.tagLink_);
-  object.name_ = &name;
-  object.tag_ = &tag;
+  --std::exchange(object.name_, &name)->bearers;
+  --std::exchange(object.tag_, &tag)->bearers;
+  ++name.bearers;
+  ++tag.bearers;
   if (!object.inScene_ || object.IsDestroyed()) return;
   name.named.Append(object.nameLink_, object);
   if (!tag.text.empty()) tag.tagged.Append(object.tagLink_, object);

@@ -13,15 +13,20 @@ struct Label {
   std::string text;
   Chain<Object> named;
   Chain<Object> tagged;
+  /// Counts templates too.
+  int bearers = 0;
 };
 
 /// The indexes that let searches skip most of the scene.
 class Directory : public System {
  public:
-  /// Labels live as long as the program, so objects compare and copy them as pointers.
+  /// There is one label for each text, so objects compare and copy them as pointers.
   static Label& Intern(std::string_view text);
-  /// Null for a text that nothing ever bore.
+  /// Null for a text that nothing has borne lately.
   static const Label* Lookup(std::string_view text);
+
+  /// Forgets the labels that nothing bears any more; some names are never given twice.
+  void SceneUnloaded() override;
 
   void Add(Object& object);
   void Remove(Object& object);
