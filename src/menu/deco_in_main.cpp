@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "hangar/map/adventure_progress.h"
 #include "menu/wallet.h"
 
 namespace ember {
@@ -37,7 +38,8 @@ void DecoInMain::Describe(Schema<DecoInMain>& schema) {
 void DecoInMain::OnStart() {
   Time::scale = 1;
   CheckVibrate = 1;
-  const bool endlessOpen = Prefs::GetInt("LevelCompleted") >= kLevelsForEndless;
+  checklevelUnlock = adventure::Completed();
+  const bool endlessOpen = checklevelUnlock >= kLevelsForEndless;
   if (EndlessBtn) EndlessBtn->interactable = endlessOpen;
   SetActive(UnlockGameObj, !endlessOpen);
   Music::PlayTrack(Music::kMenuTrack);

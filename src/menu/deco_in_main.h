@@ -35,6 +35,7 @@ class DecoInMain : public Component {
   void ShowVibration();
 
   Ref<Button> EndlessBtn;
+  int checklevelUnlock = 0;
   Ref<Object> UnlockGameObj, SpinWheelObj, VibrateOnObj, VibrateOffObj;
   Ref<Text> GoldText;
   std::vector<Ref<Object>> enemy_deco;

@@ -95,7 +95,7 @@ void Main::OnClick_ExtraNehezites() {
   setup::StartLoader(*this, "ExtraNehezites");
   Navigation::Set(AdventureScene, AdventureScene);
   SwitchOff({menu.shopObject, menu.scrollBG});
-  menu.hideHeader();  // It would cover the score and the pause button.
+  menu.showHeader();
 }
 
 void Main::OnClick_StartShipTest() {
@@ -107,7 +107,11 @@ void Main::OnClick_StartShipTest() {
 
 void Main::OnClick_quickBattle() {
   setup::instance->showLoadingScreen();
-  CallLater("Wait_OnClick_quickBattle", 0.01F, [this] { Launch("quickBattle"); });
+  CallLater("Wait_OnClick_quickBattle", 0.01F, [this] {
+    setup::StartLoader(*this, "quickBattle");
+    Navigation::SetCurrent(EndlessScene);
+  });
+  soundClick();
 }
 
 void Main::OnClick_LeaderBoard() {

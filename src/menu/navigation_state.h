@@ -16,7 +16,6 @@ struct Navigation {
 
   static void Set(GameState current, GameState previous) { TrackingSceneController::Set(current, previous); }
   static void SetCurrent(GameState current) { Set(current, Previous()); }
-  static void SetPrevious(GameState previous) { Set(Current(), previous); }
 };
 
 }  // namespace ember

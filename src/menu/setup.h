@@ -260,6 +260,7 @@ class setup : public Component, public Wallet, public ServerClock {
   bool OpenShop(const Ref<Object>& window);
   void HideGarageUnderShop();
   void HideResultsUnderShop();
+  void LogGarageWindow() const;
 
   void OpenGameMenu();
   void OpenGarageTab(GarageTab tab);

@@ -76,15 +76,17 @@ void setupHelper::OnStart() {
   if (Prefs::GetString(MenuMessage::kKey) == "Adventure") MenuMessage::Clear();
 }
 
-void setupHelper::showGarage() { LeaveWith("StartGarage", setup::isAdventureToGarage); }
+void setupHelper::showGarage() { LeaveWith("StartGarage", "waitedShowgarage", setup::isAdventureToGarage); }
 
-void setupHelper::showSpinWheel() { LeaveWith("StartSpin", setup::isAdventureToSpin); }
+void setupHelper::showSpinWheel() { LeaveWith("StartSpin", "waitedShowSpinWheel", setup::isAdventureToSpin); }
 
-void setupHelper::LeaveWith(std::string_view command, bool& returnsToMap) {
-  if (Navigation::Current() == GameState::AdventureScene) returnsToMap = true;
+void setupHelper::LeaveWith(std::string_view command, std::string_view call, bool& returnsToMap) {
+  // After a battle the map's state is BeforeStart.
+  const GameState state = Navigation::Current();
+  if (state == GameState::AdventureScene || state == GameState::BeforeStart) returnsToMap = true;
   MenuMessage::Write(command);
   FXSound::buttonClick01();
-  CallLater("leave", 0.1F, [this] {
+  CallLater(call, 0.1F, [this] {
     if (setup::instance) {
       setup::instance->CancelAllPurchases();
       setup::instance->showLoadingScreen();
@@ -92,7 +94,7 @@ void setupHelper::LeaveWith(std::string_view command, bool& returnsToMap) {
     }
     Run(setup::destroyDontDestroyObjects());
     setup::StartLoader(*this, setup::kMainScene);
-    Navigation::SetCurrent(GameState::HomeScene);
+    Navigation::Set(GameState::HomeScene, GameState::HomeScene);
   });
 }
 

@@ -39,7 +39,7 @@ class setupHelper : public Component {
 
  private:
   void spinnerSetup();
-  void LeaveWith(std::string_view command, bool& returnsToMap);
+  void LeaveWith(std::string_view command, std::string_view call, bool& returnsToMap);
 };
 
 }  // namespace ember

@@ -22,13 +22,16 @@ void Wallet::Store(std::string_view key, int value) {
 }
 
 std::string Wallet::FormatCoins(int amount) {
+  constexpr size_t kLongestGrouped = 7;
+  const std::string plain = std::to_string(amount);
+  return plain.size() > kLongestGrouped ? plain : GroupThousands(amount);
+}
+
+std::string Wallet::GroupThousands(int amount) {
   constexpr int kGroup = 3;
-  constexpr int kLongestGrouped = 7;
   std::string text = std::to_string(amount);
-  const int length = static_cast<int>(text.size());
-  if (length > kLongestGrouped) return text;
   const int firstDigit = amount < 0 ? 1 : 0;
-  for (int place = length - kGroup; place > firstDigit; place -= kGroup) text.insert(place, ".");
+  for (int place = static_cast<int>(text.size()) - kGroup; place > firstDigit; place -= kGroup) text.insert(place, ".");
   return text;
 }
 

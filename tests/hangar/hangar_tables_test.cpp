@@ -15,7 +15,8 @@ TEST_F(HangarTables, TheNameFiltersCleanWhatIsTyped) {
   const auto filters = ReadData<std::vector<TextFilter>>("tables/name_filters");
   const std::pair<std::string, std::string> cases[] = {{"Łucja O'Neil-7", "Łucja O'Neil-7"},
                                                        {"Юрий", "Юрий"},
-                                                       {"  a   b", "a b"},
+                                                       {"  a   b...c", "a b.c"},
+                                                       {"www.Ace.com", "Ace"},
                                                        {"<b>×Ace🚀", "bAce"},
                                                        {"xSH1Tx", "xx"},
                                                        {"shshitit", ""},

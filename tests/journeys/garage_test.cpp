@@ -102,9 +102,9 @@ TEST_F(GarageJourney, DronesSellInOrderAndDronesAndShieldsTakeTheirCards) {
   Hold({{"Coins", 1'000'000}});
   Browse(Tab::Drones, 1);
   AwaitText("Buy Pip first");
-  EXPECT_FALSE(Buy());
-  garageSetup::instance->buyShip();
+  EXPECT_TRUE(Buy());
   EXPECT_FALSE(Prefs::HasKey("Gemini isBuy"));
+  EXPECT_EQ(setup::Coins(), 1'000'000);
 
   for (const auto& [tab, name, card, level] : {std::tuple{Tab::Drones, "drones/drone0", "droneCard", "Pip droneLevel"},
                                                {Tab::Shields, "shields/shield0", "shieldCard", "Aegis shieldLevel"}}) {

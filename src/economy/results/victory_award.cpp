@@ -141,6 +141,7 @@ void Victory::AwardAdventureStar() {
   const int level = setup::adventure_lastIndex;
   const int before = adventure::Stars(level);
   Log::Debug("STAGE CUR STAR NUMBER{}", before);
+  setup::adventure_levelValue = LevelManager::StarsKey(level);
   setup::adventure_levelCompletted = level + 1;
   adventure::RaiseCompleted(level + 1);
   adventure::SetStars(level, std::min(before + 1, adventure::kMaxStars));

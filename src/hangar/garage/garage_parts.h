@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace ember {
@@ -19,6 +20,10 @@ inline void Print(const Ref<Text>& label, int number) { Print(label, std::to_str
 inline void Offer(const Ref<Button>& button, const Ref<Object>& cover, bool offered) {
   if (button) button->interactable = offered;
   SetActive(cover, !offered);
+}
+
+inline void Paint(const Ref<Button>& button, const Picture& picture) {
+  if (button && picture) button->Get<Image>().picture = picture;
 }
 
 }  // namespace ember

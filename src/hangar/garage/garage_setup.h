@@ -28,6 +28,11 @@ class garageSetup : public Component {
   static constexpr int kMaxShipPower = 20;
   static constexpr int kMaxEquipmentLevel = 12;
   static constexpr int kMaxFireLevel = 8;
+  static constexpr int kNoSkin = -1;
+  static constexpr const char* kShipKey = "garageSelectedShip";
+  static constexpr const char* kDroneKey = "garageSelectedDrone";
+  static constexpr const char* kShieldKey = "garageSelectedShield";
+  static constexpr const char* kStartSkinKey = "Start Skin";
 
   /// The tab opened last.
   static inline Ref<garageSetup> instance;
@@ -39,6 +44,10 @@ class garageSetup : public Component {
   static inline PerRun<int> skinnedShip{0};
   static inline PerRun<int> shipSkin{0};
   static inline Ref<Skin> actualSkin;
+  static inline PerRun<int> skinDiamondPrice{0}, skinGemPrice{0};
+
+  /// The skin that came back from a test flight, or `kNoSkin`.
+  static int FlownSkin();
 
   // Opening, previews and small handlers.
   static void Describe(Schema<garageSetup>& schema);
@@ -80,7 +89,7 @@ class garageSetup : public Component {
 
   // Skins and stages.
   int getSkin() const { return WornSkin(skinnedShip); }
-  /// The name of skin `shipSkin` of the selected ship.
+  /// The object name of skin `shipSkin` of the selected ship.
   std::string SelectedSkinName() const;
   void skinSelectorSetup();
   void buySkin();
@@ -101,6 +110,8 @@ class garageSetup : public Component {
   int selectShip = 0;
   /// The panel that came back from a test flight.
   int selectPanel = 0;
+  /// The balances when the tab started. Purchases ask the wallet instead.
+  int diamonds = 0, crystals = 0, droneCards = 0;
 
  private:
   static void DescribeParts(Schema<garageSetup>& schema);
@@ -121,6 +132,7 @@ class garageSetup : public Component {
   Ref<shipData> MissingDrone() const;
   std::vector<Ref<Object>> Models() const;
 
+  void gemSetup();
   void ReportOpening();
   void BuildPreviews();
   int InitialSelection();
@@ -134,11 +146,13 @@ class garageSetup : public Component {
   void ShowStage();
   void ShowPowerStep();
   void ShowFireStep();
+  void OfferStep(const Ref<Button>& button, const Ref<Object>& cover, bool offered) const;
 
   void BuyLevel(const std::string& key, int highest);
   int WornSkin(int ship) const;
   Skin& SkinInView() const;
   void StoreSkin(int skin);
+  void ShowSkinOffer(bool inUse);
 
   /// The kind that the ship carries, or `shipData::kNoShield`.
   int FittedShield(const shipData& ship) const;
@@ -153,6 +167,8 @@ class garageSetup : public Component {
   std::vector<Ref<shipData>> shipsData;
   Ref<PanelCarousel> carousel;
   Ref<Object> parentShip, mainTextureRender, mainPFXTextureRender, pfxRender;
+  /// What a delayed call is about to show.
+  Ref<Object> myObject;
 
   // The item and the carousel's cards.
   Ref<Text> printShipName, shipCount;
@@ -169,7 +185,7 @@ class garageSetup : public Component {
   Ref<Button> buyShipButton;
   Ref<Text> buyShipCoinPrint, lockBuyShipPanelLevelPrint, buyHint;
   Ref<Image> buyShipCurrency;
-  Picture coinSprite, diamondSprite;
+  Picture coinSprite, diamondSprite, buyShipButtonTrue, buyShipButtonFalse;
 
   // The steps. A step's button shows its main price, and a line beneath it whatever else it costs.
   Ref<Object> shipPropertiesPanel;
@@ -177,7 +193,10 @@ class garageSetup : public Component {
   Ref<Object> dis_powerButton, dis_fireLevelButton, powerSliderValue, fireSliderValue;
   Ref<Text> powerLevel, buyPowerLevelUpdate, powerUpdateCurrencyPrint;
   Ref<Text> fireLevelText, buyFireLevelUpdate, buyFireLevelUpdateGem, levelmaxText;
-  Ref<Object> PwrLvl_Gold_Icon, PwrLvl_Diamond_Icon, powerLockIcon, plusResourceBG;
+  Ref<Object> PwrLvl_Gold_Icon, PwrLvl_Diamond_Icon, powerLockIcon, Text_icon_Btn;
+  /// The line beneath the power step's price. The ships' tab uses the drones' setting.
+  Ref<Object> dronePlusResourceBG, shieldPlusResourceBG;
+  Picture buttonImage_true, buttonImage_false;
   Ref<Object> powerUpdateDiamond, powerUpdateCrystal, powerUpdateDroneCard;
   Ref<Object> FireLvl_Gold_Icon, FireLvl_Diamond_Icon, fireLockIcon, fireLevelBG;
   /// One for each stage, and a last one for none.

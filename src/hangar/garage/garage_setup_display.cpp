@@ -55,6 +55,7 @@ void garageSetup::selectedship(int cnt) {
 
 void garageSetup::StoreSelection() {
   if (!isSkin) Prefs::SetInt(SelectionKey(), selectShip);
+  if (isDrone && !isSkin) Log::Debug("save selected DRONE");
   Prefs::SetInt("tryShip", ItemNumber());
   Prefs::Save();
 }
@@ -102,14 +103,19 @@ void garageSetup::ShowPurchase() {
   for (const Ref<Object>& part : {lockIcon, shipRender}) SetActive(part, !owned);
   SetActive(buyShipPanel, !owned && !locked);
   SetActive(lockBuyShipPanel, locked);
+  if (owned || locked) Log::Debug("*** Buy Ship Panel HIDE{}", locked ? "1" : "");
+  if (locked) Log::Debug("Lock Buy Panel ");
   shipLockCnt = locked ? item.finishedLevel : 0;
   Print(lockBuyShipPanelLevelPrint, fmt::format("Level {}", item.finishedLevel));
 
   const Ref<shipData> missing = MissingDrone();
   Print(buyHint, missing ? fmt::format("Buy {} first", missing->shipName) : "");
-  Print(buyShipCoinPrint, GroupThousands(item.shipPrice));
+  Print(buyShipCoinPrint, Wallet::GroupThousands(item.shipPrice));
   if (buyShipCurrency) buyShipCurrency->picture = item.isDiamond ? diamondSprite : coinSprite;
-  Offer(buyShipButton, dis_buyShipButton, !missing && Price::OfItem(item).IsCovered());
+  const bool covered = Price::OfItem(item).IsCovered();
+  if (item.isDiamond && IsShipsTab()) Log::Debug("*** diamond {}", covered ? "Aktive" : "inaktive");
+  Offer(buyShipButton, dis_buyShipButton, covered);
+  Paint(buyShipButton, covered ? buyShipButtonTrue : buyShipButtonFalse);
 }
 
 void garageSetup::ShowStage() {

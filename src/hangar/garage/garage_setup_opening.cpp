@@ -15,13 +15,7 @@
 namespace ember {
 namespace {
 
-constexpr const char* kShipKey = "garageSelectedShip";
-constexpr const char* kDroneKey = "garageSelectedDrone";
-constexpr const char* kShieldKey = "garageSelectedShield";
 constexpr int kFirstShownShield = 1;
-/// The skin that came back from a test flight.
-constexpr const char* kStartSkinKey = "Start Skin";
-constexpr int kNoSkin = -1;
 constexpr float kPreviewScale = 0.3F;
 constexpr float kShowDelay = 0.1F;
 
@@ -30,6 +24,8 @@ int WithinOr(int number, size_t count, int fallback) {
 }
 
 }  // namespace
+
+int garageSetup::FlownSkin() { return Prefs::GetInt(kStartSkinKey, kNoSkin); }
 
 const char* garageSetup::Kind() const { return isShield ? "shield" : isDrone && !isSkin ? "drone" : "ship"; }
 
@@ -51,7 +47,9 @@ void garageSetup::OnEnable() {
   if (isSkin || IsShipsTab()) shipSkin = getSkin();
   SwitchOff({mainTextureRender, mainPFXTextureRender});
   BuildPreviews();
+  if (isDrone) Log::Debug("Garage Drone UI {}", selectShip);
   selectShip = InitialSelection();
+  if (isShield) Log::Debug("Garage Shield UI {}  {} {}", selectShip, shipsClone->size(), shipsClone->front()->Name());
   carousel->GoToPanel(selectShip);
   FXSound::selectShip();
   enableGaragePfxRender();
@@ -88,7 +86,7 @@ void garageSetup::cleanGarageDevice() {
 
 int garageSetup::InitialSelection() {
   if (isSkin) {
-    const int flown = Prefs::GetInt(kStartSkinKey, kNoSkin);
+    const int flown = FlownSkin();
     Prefs::SetInt(kStartSkinKey, kNoSkin);
     Log::Debug("{} skin :{}", flown == kNoSkin ? "Van" : "Start", flown == kNoSkin ? getSkin() : flown);
     return WithinOr(flown, shipsClone->size(), getSkin());
@@ -98,7 +96,6 @@ int garageSetup::InitialSelection() {
     Prefs::SetInt(kShipKey, 0);
     Prefs::SetInt(kDroneKey, 0);
     Prefs::SetInt(kShieldKey, kFirstShownShield);
-    return 0;
   }
   const int fallback = isShield ? kFirstShownShield : 0;
   return WithinOr(Prefs::GetInt(SelectionKey(), fallback), shipsData.size(), fallback);
@@ -106,6 +103,7 @@ int garageSetup::InitialSelection() {
 
 void garageSetup::OnStart() {
   getCoins();
+  gemSetup();
   if (setup::instance) setup::instance->hideLoadingScreen();
   BindLockTap(dis_powerButton, "Power Update", &garageSetup::powerUpdateLockCnt);
   BindLockTap(dis_fireLevelButton, "Fire Update", &garageSetup::fireUpdateLockCnt);
@@ -114,6 +112,13 @@ void garageSetup::OnStart() {
               : isDrone ? "Buy Drone"
                         : "Buy Ship",
               &garageSetup::shipLockCnt);
+}
+
+void garageSetup::gemSetup() {
+  if (!Prefs::HasKey(Wallet::kCrystalsKey)) return;
+  crystals = Wallet::Crystals();
+  diamonds = Wallet::Diamonds();
+  droneCards = Wallet::DroneCards();
 }
 
 void garageSetup::BindLockTap(const Ref<Object>& cover, const char* header, int garageSetup::*level) {
@@ -139,14 +144,16 @@ void garageSetup::setOutGarageUI_Right(Animator& animator) { animator.SetFlag("i
 void garageSetup::disOutGarageUI_Right(Animator& animator) { animator.SetFlag("inRight", false); }
 
 void garageSetup::inRightTimer(Object& target) {
-  CallLater("enableObjectInRight", kShowDelay, [this, shown = Ref(target)] {
-    shown->SetActive(true);
-    setOutGarageUI_Right(shown->Get<Animator>());
+  myObject = target;
+  CallLater("enableObjectInRight", kShowDelay, [this] {
+    myObject->SetActive(true);
+    setOutGarageUI_Right(myObject->Get<Animator>());
   });
 }
 
 void garageSetup::enableObject_timer(Object& target) {
-  CallLater("enableObject", kShowDelay, [shown = Ref(target)] { SetActive(shown, true); });
+  myObject = target;
+  CallLater("enableObject", kShowDelay, [this] { SetActive(myObject, true); });
 }
 
 void garageSetup::disButtonSoundClick() { FXSound::disButtonSoundClick(); }

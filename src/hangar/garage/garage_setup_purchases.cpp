@@ -22,8 +22,10 @@ void garageSetup::buyShieldUpdate() { BuyLevel(Item().ShieldLevelKey(), kMaxEqui
 
 void garageSetup::BuyLevel(const std::string& key, int highest) {
   const shipData& item = LoadItem();
-  Log::Debug("{} level: {}  {}", Kind(), item.Level(), selectShip);
+  if (!item.IsShip()) Log::Debug("{} level: {}  {}", Kind(), item.Level(), selectShip);
   if (item.Level() < highest) {
+    if (!item.IsShip()) Log::Debug("coin: {}", item.powerUpdateCurrency.at(item.Level()).coinPrice);
+    if (isShield && item.Level() + 1 == highest) Log::Debug("SH MAX?");
     Price::OfPowerStep(item).Pay();
     Prefs::SetInt(key, item.Level() + 1);
   }
@@ -33,11 +35,13 @@ void garageSetup::BuyLevel(const std::string& key, int highest) {
 }
 
 void garageSetup::buyFireLevel() {
+  if (!Prefs::HasKey(Item().FireLevelKey())) Log::Debug("Select fire level ");
   const shipData& ship = LoadItem();
   Log::Debug("Fire: {}", ship.fireLevel);
   if (ship.fireLevel < kMaxFireLevel && Price::OfFireStep(ship, selectShip).IsCovered()) {
     Price::OfFireStep(ship, selectShip).Pay();
     Prefs::SetInt(ship.FireLevelKey(), ship.fireLevel + 1);
+    if (ship.fireLevel + 1 == kMaxFireLevel) Log::Debug("MAX");
   } else {
     Log::Debug("nincs elég zsé");
   }

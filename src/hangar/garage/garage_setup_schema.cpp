@@ -69,6 +69,8 @@ void garageSetup::DescribeParts(Schema<garageSetup>& schema) {
       .Field("lockBuyShipPanelLevelPrint", &Self::lockBuyShipPanelLevelPrint)
       .Field("buyHint", &Self::buyHint)
       .Field("buyShipCurrency", &Self::buyShipCurrency)
+      .Field("buyShipButtonTrue", &Self::buyShipButtonTrue)
+      .Field("buyShipButtonFalse", &Self::buyShipButtonFalse)
       .Field("coinSprite", &Self::coinSprite)
       .Field("diamondSprite", &Self::diamondSprite);
   schema.Field("shipPropertiesPanel", &Self::shipPropertiesPanel)
@@ -81,7 +83,11 @@ void garageSetup::DescribeParts(Schema<garageSetup>& schema) {
       .Field("PwrLvl_Gold_Icon", &Self::PwrLvl_Gold_Icon)
       .Field("PwrLvl_Diamond_Icon", &Self::PwrLvl_Diamond_Icon)
       .Field("powerLockIcon", &Self::powerLockIcon)
-      .Field("plusResourceBG", &Self::plusResourceBG)
+      .Field("Text_icon_Btn", &Self::Text_icon_Btn)
+      .Field("dronePlusResourceBG", &Self::dronePlusResourceBG)
+      .Field("shieldPlusResourceBG", &Self::shieldPlusResourceBG)
+      .Field("buttonImage_true", &Self::buttonImage_true)
+      .Field("buttonImage_false", &Self::buttonImage_false)
       .Field("powerUpdateDiamond", &Self::powerUpdateDiamond)
       .Field("powerUpdateCrystal", &Self::powerUpdateCrystal)
       .Field("powerUpdateDroneCard", &Self::powerUpdateDroneCard);

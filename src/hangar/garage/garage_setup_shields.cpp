@@ -60,6 +60,11 @@ void garageSetup::getBuyedShield() {
 }
 
 void garageSetup::scanShields() {
+  for (int ship = 0; ship < std::ssize(shipsData); ++ship) {
+    const int kind = FittedShield(*shipsData[ship]);
+    if (kind != shipData::kNoShield) Log::Debug("shield: {} {}", ship, kind);
+  }
+  if (FittedShield(Item()) != shipData::kNoShield) Log::Debug("shield: {}", FittedShield(Item()));
   for (int kind = 0; kind < std::ssize(shieldButtons); ++kind) {
     const auto carries = [&](const Ref<shipData>& ship) { return ship != &Item() && FittedShield(*ship) == kind; };
     SetActive(shieldButtons[kind]->FindChild("taken"), std::ranges::any_of(shipsData, carries));

@@ -19,7 +19,7 @@ int garageSetup::WornSkin(int ship) const {
 
 Skin& garageSetup::SkinInView() const { return *Item().skins.at(0).GetSkin(shipSkin); }
 
-std::string garageSetup::SelectedSkinName() const { return SkinInView().displayName; }
+std::string garageSetup::SelectedSkinName() const { return SkinInView().object().Name(); }
 
 void garageSetup::skinSelectorSetup() {
   if (!IsSkinSelector()) return;
@@ -27,8 +27,10 @@ void garageSetup::skinSelectorSetup() {
   actualSkin->refreshGarageData();
   const garageData& offer = actualSkin->garageSkinSetup;
   Print(printSkinName, actualSkin->displayName);
-  Print(skinPriceDiamond, offer.diamondPrice);
-  Print(skinPriceGem, offer.gemPrice);
+  skinDiamondPrice = offer.diamondPrice;
+  skinGemPrice = offer.gemPrice;
+  Print(skinPriceDiamond, skinDiamondPrice);
+  Print(skinPriceGem, skinGemPrice);
 
   const bool twoLines = !offer.infoMessage1.empty() && !offer.infoMessage2.empty();
   Print(infoMessage1, twoLines ? offer.infoMessage1 : "");
@@ -38,13 +40,28 @@ void garageSetup::skinSelectorSetup() {
   const bool inUse = shipSkin == getSkin();
   SetActive(skinEnable, !inUse);
   SetActive(skinDisable, inUse);
-  SetActive(useButton, offer.isBuy && !inUse);
+  Log::Debug("*** Skin {}{}", inUse ? "disable" : "enable", Prefs::HasKey(Item().SkinKey()) ? "" : " 0 skin");
+  ShowSkinOffer(inUse);
+}
+
+void garageSetup::ShowSkinOffer(bool inUse) {
+  const garageData& offer = actualSkin->garageSkinSetup;
+  const bool usable = offer.isBuy && !inUse;
+  if (offer.isPurchasable) {
+    Log::Debug("*** Megvásárolható  skinned ship: {} shipSkin:{} get skin: {}", *skinnedShip, *shipSkin,
+               offer.isBuy ? "True" : "False");
+    if (offer.isBuy) Log::Debug("*** Skins: is Buy ");
+  } else {
+    Log::Debug("*** NEM Megvásárolható: ");
+  }
+  Log::Debug("*** Use button {}", !usable ? "disable" : offer.isPurchasable ? "eneable" : "enable");
+  SetActive(useButton, usable);
   setHideProps(offer.isPurchasable && !offer.isBuy && !inUse);
-  Offer(unlockSkinButton, dis_unlockSkinButton, Price::OfSkin(offer, skinnedShip).IsCovered());
+  Offer(unlockSkinButton, dis_unlockSkinButton, Price::OfSkin(skinDiamondPrice, skinGemPrice, skinnedShip).IsCovered());
 }
 
 void garageSetup::buySkin() {
-  Price::OfSkin(actualSkin->garageSkinSetup, skinnedShip).Pay();
+  Price::OfSkin(skinDiamondPrice, skinGemPrice, skinnedShip).Pay();
   Prefs::SetInt(actualSkin->object().Name(), 1);
   selectedship(selectShip);
   getCoins();

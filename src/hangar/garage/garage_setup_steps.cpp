@@ -6,6 +6,7 @@
 #include "hangar/garage/garage_setup.h"
 #include "hangar/garage/price.h"
 #include "hangar/map/adventure_progress.h"
+#include "menu/wallet.h"
 
 namespace ember {
 namespace {
@@ -21,12 +22,44 @@ void ShowBar(const Ref<Object>& bar, int level, int highest) {
   if (bar) bar->SetLocalScale(Vec2{static_cast<float>(level) / static_cast<float>(highest), 1});
 }
 
+void LogMaximum(const char* step, bool maxed) {
+  Log::Debug("<color={}> {}: {} </color>", maxed ? "red" : "yellow", step, maxed ? "MAXON" : "NINCS MAXON");
+}
+
+/// Why the next power step is on offer, or is not.
+void LogPowerStep(const shipData& item, const currency& step, bool locked, bool offered) {
+  if (item.isDrone) {
+    if (locked) Log::Debug("*** Inactive Power Update!");
+    if (!locked && Wallet::Coins() < step.coinPrice) Log::Debug("nincs elég coin drónra");
+    Log::Debug("Drone {}", offered ? "True" : "False");
+  } else if (item.isShield) {
+    const bool levelAsked = step.finishedLevel != 0;
+    if (levelAsked) Log::Debug("*** shield {}", offered ? " true" : "false");
+    if (!levelAsked) Log::Debug("*** coin {}.", offered ? "true" : "dis");
+  } else if (!locked) {
+    Log::Debug("{}", step.coinPrice != 0 ? "AZ ADOTT ELEM SIMA ARANYÉRT VEHETŐ MEG" : "CSAK GYÉMÁNT");
+    if (step.coinPrice != 0) return;
+    if (step.diamond) Log::Debug("GYÉMÁNTAL LEHET CSAK");
+    Log::Debug("*** Power Update {}", offered ? "Aktív" : "False");
+  }
+}
+
+void LogFireStep(const fireLevel& step, bool locked, bool offered) {
+  if (step.levelUpdatePrice > 0) Log::Debug("levelUpdateGem {} 0", step.levelUpdateGem > 0 ? ">" : "==");
+  Log::Debug("{}", locked ? "A" : offered ? "*** fire Level Enable" : "*** fire Level Disable REM");
+}
+
 }  // namespace
 
 void garageSetup::ButtonCheck() {
   if (isSkin) return Log::Debug("{} Upgrade TAB", IsSkinSelector() ? "isSkinSelector" : "isSkin");
   ShowPowerStep();
   if (IsShipsTab()) ShowFireStep();
+}
+
+void garageSetup::OfferStep(const Ref<Button>& button, const Ref<Object>& cover, bool offered) const {
+  Offer(button, cover, offered);
+  Paint(button, offered ? buttonImage_true : buttonImage_false);
 }
 
 void garageSetup::ShowPowerStep() {
@@ -50,12 +83,17 @@ void garageSetup::ShowPowerStep() {
   SetActive(powerLockIcon, locked);
   SetActive(PwrLvl_Gold_Icon, open && !diamondsAlone);
   SetActive(PwrLvl_Diamond_Icon, open && diamondsAlone);
-  SetActive(plusResourceBG, step.price > 0 && (cards || !diamondsAlone));
+  if (isShield) SetActive(Text_icon_Btn, !maxed);
+  SetActive(isShield ? shieldPlusResourceBG : dronePlusResourceBG, step.price > 0 && (cards || !diamondsAlone));
   Print(powerUpdateCurrencyPrint, fmt::format("{} x ", step.price));
   SetActive(powerUpdateDiamond, step.diamond && !diamondsAlone);
   SetActive(powerUpdateCrystal, !step.diamond && (step.crystal || item.IsShip()));
   SetActive(powerUpdateDroneCard, cards);
-  Offer(powerButton, dis_powerButton, open && Price::OfPowerStep(item).IsCovered());
+
+  const bool offered = open && Price::OfPowerStep(item).IsCovered();
+  OfferStep(powerButton, dis_powerButton, offered);
+  LogMaximum(isShield ? "SHIELD POWER" : isDrone ? "DRONE POWER" : "SHIP POWER", maxed);
+  if (!maxed) LogPowerStep(item, step, locked, offered);
 }
 
 void garageSetup::ShowFireStep() {
@@ -67,18 +105,22 @@ void garageSetup::ShowFireStep() {
   const fireLevel step = maxed ? fireLevel{} : ship.fireUpdateCurrency[ship.fireLevel];
   fireUpdateLockCnt = Outstanding(step.finishedLevel);
   const bool locked = fireUpdateLockCnt > 0;
-  const bool diamonds = step.levelUpdatePrice == 0 && step.levelUpdateDiamond > 0;
+  const bool diamondsAlone = step.levelUpdatePrice == 0 && step.levelUpdateDiamond > 0;
 
   if (levelmaxText) levelmaxText->object().SetActive(maxed);
   if (fireLevelButton) fireLevelButton->object().SetActive(!maxed);
   Print(buyFireLevelUpdate, locked ? LockText(fireUpdateLockCnt)
-                                   : std::to_string(diamonds ? step.levelUpdateDiamond : step.levelUpdatePrice));
+                                   : std::to_string(diamondsAlone ? step.levelUpdateDiamond : step.levelUpdatePrice));
   SetActive(fireLockIcon, locked);
-  SetActive(FireLvl_Gold_Icon, !locked && !diamonds);
-  SetActive(FireLvl_Diamond_Icon, !locked && diamonds);
+  SetActive(FireLvl_Gold_Icon, !locked && !diamondsAlone);
+  SetActive(FireLvl_Diamond_Icon, !locked && diamondsAlone);
   SetActive(fireLevelBG, step.levelUpdateGem > 0);
   Print(buyFireLevelUpdateGem, fmt::format("+{} x", step.levelUpdateGem));
-  Offer(fireLevelButton, dis_fireLevelButton, !maxed && !locked && Price::OfFireStep(ship, selectShip).IsCovered());
+
+  const bool offered = !maxed && !locked && Price::OfFireStep(ship, selectShip).IsCovered();
+  OfferStep(fireLevelButton, dis_fireLevelButton, offered);
+  LogMaximum("BBB", maxed);
+  if (!maxed) LogFireStep(step, locked, offered);
 }
 
 }  // namespace ember

@@ -32,8 +32,8 @@ Price Price::OfFireStep(const shipData& ship, int gemKind) {
       .Add(Wallet::GemKey(gemKind), step.levelUpdateGem);
 }
 
-Price Price::OfSkin(const garageData& skin, int gemKind) {
-  return Price().Add(Wallet::kDiamondsKey, skin.diamondPrice).Add(Wallet::GemKey(gemKind), skin.gemPrice);
+Price Price::OfSkin(int diamonds, int gems, int gemKind) {
+  return Price().Add(Wallet::kDiamondsKey, diamonds).Add(Wallet::GemKey(gemKind), gems);
 }
 
 Price& Price::Add(const std::string& counter, int amount, bool charged) {
@@ -49,13 +49,6 @@ void Price::Pay() const {
   for (const auto& [counter, amount] : amounts)
     Prefs::SetInt(counter, std::max(Prefs::GetInt(counter), amount) - amount);
   Prefs::Save();
-}
-
-std::string GroupThousands(int amount) {
-  constexpr int kGroup = 3;
-  std::string text = std::to_string(amount);
-  for (int place = std::ssize(text) - kGroup; place > 0; place -= kGroup) text.insert(place, ".");
-  return text;
 }
 
 }  // namespace ember

@@ -6,7 +6,6 @@
 namespace ember {
 
 class shipData;
-struct garageData;
 
 /// All that one purchase in the garage charges. The buttons test and the purchases take the very same amounts.
 class Price {
@@ -15,7 +14,7 @@ class Price {
   /// The step from the item's present power, drone or shield level.
   static Price OfPowerStep(const shipData& item);
   static Price OfFireStep(const shipData& ship, int gemKind);
-  static Price OfSkin(const garageData& skin, int gemKind);
+  static Price OfSkin(int diamonds, int gems, int gemKind);
 
   bool IsCovered() const;
   /// No balance falls below 0.
@@ -26,8 +25,5 @@ class Price {
 
   std::map<std::string, int> amounts;
 };
-
-/// Whole thousands are set off by dots: "12.500".
-std::string GroupThousands(int amount);
 
 }  // namespace ember

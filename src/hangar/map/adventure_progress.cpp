@@ -10,6 +10,7 @@ namespace ember::adventure {
 namespace {
 
 constexpr const char* kCompletedKey = "LevelCompleted";
+constexpr const char* kTotalStarsKey = "playerStars";
 constexpr const char* kSelectedKey = "Level";
 constexpr const char* kSavedStarsKey = "AdventureSavedStarNumber";
 constexpr const char* kSavedLevelKey = "AdventureSavedStageName";
@@ -25,6 +26,10 @@ void Store(std::string_view key, int value) {
 int Stars(int level) { return std::clamp(Prefs::GetInt(LevelManager::StarsKey(level)), 0, kMaxStars); }
 
 void SetStars(int level, int stars) { Store(LevelManager::StarsKey(level), stars); }
+
+int TotalStars() { return Prefs::GetInt(kTotalStarsKey); }
+
+void SetTotalStars(int stars) { Store(kTotalStarsKey, stars); }
 
 std::string TierName(int stars) { return stars == 0 ? "Normal mode" : stars == 1 ? "Hard mode" : "Insane mode"; }
 
@@ -55,6 +60,11 @@ void RestoreStars() {
   Log::Debug("CSILLAGadventure_Level{} {}", level, stars);
   SetStars(level, stars);
   Log::Debug("<color=#D4FF04>SETUP: CSILLAG ADAT VISSZATOLTESE</color>{}", stars);
+}
+
+void ForgetSavedStars() {
+  Store(kSavedLevelKey, -1);
+  Store(kSavedStarsKey, -1);
 }
 
 }  // namespace ember::adventure

@@ -13,6 +13,9 @@ constexpr bool IsStarValue(int stars) { return stars >= 0 && stars <= kMaxStars;
 /// How often the level has been won, which also sets the tier of its next battle.
 int Stars(int level);
 void SetStars(int level, int stars);
+/// The sum of all stars, as the map last counted it.
+int TotalStars();
+void SetTotalStars(int stars);
 /// "Normal mode", "Hard mode" or "Insane mode".
 std::string TierName(int stars);
 /// The coins that the next win of the level pays.
@@ -29,5 +32,6 @@ int Selected();
 /// Also notes the level's stars for `RestoreStars`.
 void Select(int level);
 void RestoreStars();
+void ForgetSavedStars();
 
 }  // namespace ember::adventure

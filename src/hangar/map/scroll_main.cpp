@@ -13,17 +13,19 @@ class ScrollMain : public Component {
   }
 
   void OnFrame() override {
+    if (!std::exchange(LerpV, false)) return;
     const int completed = adventure::Completed();
     if (completed >= kFirstScrolledLevel)
       scroll->SetNormalizedY(static_cast<float>(completed) / adventure::kLevelCount);
     scroll->inertia = true;
-    SetEnabled(false);
   }
 
  private:
   static constexpr int kFirstScrolledLevel = 3;
 
   Ref<ScrollView> scroll;
+  /// The view is still to be placed.
+  bool LerpV = true;
 };
 
 REGISTER_COMPONENT(ScrollMain);

@@ -61,14 +61,16 @@ std::string SelectLevel::CheckCounts() const {
 }
 
 void SelectLevel::OnEnable() {
+  levelValue = std::exchange(*setup::adventure_levelValue, "");
   levelCompletted = setup::adventure_levelCompletted;
-  Log::Debug("ENABLE save: {}", *levelCompletted);
+  Log::Debug("ENABLE save: {}   {}", *levelValue, *levelCompletted);
   adventure::RaiseCompleted(levelCompletted);
   if (std::exchange(firstStart, false)) {
     if (adventure::Completed() == kLevelCount) Log::Debug("Level complet 104");
     lastIndex = std::min(adventure::Completed(), kLevelCount - 1);
   }
   OpenReachedLevels();
+  if (!levelValue->empty()) Log::Debug("LEVEL TYPE:{}", Prefs::GetInt(*levelValue));
   Log::Debug("{}", adventure::Stars(0));
   refreshLevelType();
   if (!setup::instance) return;
@@ -100,11 +102,13 @@ void SelectLevel::OnStart() {
   if (std::exchange(*message, "") == kReopenPanel) OnclickButtonLevel(replayLevel);
 }
 
+void SelectLevel::AllButtonToBlue() {
+  for (const Ref<LevelButton>& button : btn_Level) button->Paint(BlueBG, BlueFG, false);
+}
+
 void SelectLevel::CheckBossStage() {
-  for (int i = 0; i < kLevelCount; ++i) {
-    const bool boss = std::ranges::count(redButtonsNumber, i + 1) > 0;
-    btn_Level[i]->Paint(boss ? RedBG : BlueBG, boss ? RedFG : BlueFG, boss);
-  }
+  AllButtonToBlue();
+  for (const int number : redButtonsNumber) btn_Level.at(number - 1)->Paint(RedBG, RedFG, true);
 }
 
 void SelectLevel::OnFrame() {
@@ -118,6 +122,7 @@ void SelectLevel::OnDisable() {
 
 void SelectLevel::OnclickButtonLevel(int index) {
   if (index < 0 || index >= kLevelCount) return;
+  Log::Debug("<color=#6CA1FF>KEZDŐ CSILLAG ADAT KIMENTÉSE</color>{}", adventure::Stars(adventure::Selected()));
   Log::Debug("<color=green>SCRIPT: OnclickButtonLevel</color>{}", index);
   adventure::Select(index);
   lastIndex = index;
@@ -145,8 +150,7 @@ void SelectLevel::refreshLevelType() {
     total += stars;
   }
   starCounter->text = std::to_string(total);
-  Prefs::SetInt("playerStars", total);
-  Prefs::Save();
+  adventure::SetTotalStars(total);
   Log::Debug("### Player Stars: {}", total);
 }
 

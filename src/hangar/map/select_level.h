@@ -25,6 +25,8 @@ class SelectLevel : public Component {
   static constexpr const char* kReopenPanel = "beforePlayMenu";
 
   static inline Ref<SelectLevel> instance;
+  /// The star key of the level just won, or empty. The victory screen has stored the star already.
+  static inline PerRun<std::string> levelValue;
   static inline PerRun<int> levelCompletted{0};
   static inline PerRun<std::string> message;
   static inline PerRun<int> replayLevel{0};
@@ -50,6 +52,7 @@ class SelectLevel : public Component {
  private:
   std::string CheckCounts() const;
   void OpenReachedLevels();
+  void AllButtonToBlue();
   void CheckBossStage();
   void dropLevelSelector();
   void DropdownValueChanged(int change);

@@ -31,7 +31,13 @@ void ShipSelectorButton::Describe(Schema<ShipSelectorButton>& schema) {
 void ShipSelectorButton::Click() {
   if (Owned(id) <= 0) return Log::Debug("Vásárolni kell!");
   FXSound::buttonClick01();
-  isSelected ? Log::Debug("DESELECTION") : Log::Debug("selected ship: {}", id);
+  if (isSelected) {
+    Log::Debug("DESELECTION");
+  } else {
+    if (ss->selectBuyedShip == 0) Log::Debug("ship 0");
+    Log::Debug("selected ship: {}", id);
+    if (id != 0) Log::Debug("ship cnt: {}", Owned(id) - 1);
+  }
   ss->Choose(isSelected ? 0 : id);
 }
 
@@ -71,11 +77,14 @@ void ShipSelectorWindow::OnEnable() {
     Prefs::SetInt(shipsData.front()->OwnedKey(), 1);
   }
   refreshBuyedShipPrint();
+  for (int ship = 0; ship < std::ssize(shipsData); ++ship) {
+    shipsData[ship]->Enable();
+    if (Owned(ship) == 0) Log::Debug("ship null");
+  }
 }
 
 void ShipSelectorWindow::OnStart() {
   for (int ship = 0; ship < std::ssize(shipsData); ++ship) {
-    shipsData[ship]->Enable();
     shipButton[ship]->id = ship;
     shipButton[ship]->ss = this;
     buyedShipsIcon[ship]->picture = shipSkins[ship].WornBy(*shipsData[ship]);
@@ -102,14 +111,22 @@ void ShipSelectorWindow::ShowChosenShip() {
 void ShipSelectorWindow::refreshBuyedShipPrint() {
   Prefs::SetInt(StartShipCounter(0), kDefaultShipCount);
   Prefs::Save();
-  for (int ship = 0; ship < std::ssize(shipsData); ++ship) {
-    buyedShipsText[ship]->text = ship == 0 ? "MAX" : std::to_string(Owned(ship));
-  }
+  buyedShipsQuantity.clear();
+  for (int ship = 0; ship < std::ssize(shipsData); ++ship) buyedShipsQuantity.push_back(Owned(ship));
+  ResetAllText();
   UI_refresh();
 }
 
+void ShipSelectorWindow::ResetAllText() {
+  for (size_t ship = 0; ship < buyedShipsQuantity.size(); ++ship) {
+    buyedShipsText[ship]->text = ship == 0 ? "MAX" : std::to_string(buyedShipsQuantity[ship]);
+  }
+}
+
 void ShipSelectorWindow::UI_refresh() {
-  for (int ship = 0; ship < std::ssize(shipsData); ++ship) shipDisableLayout[ship]->SetActive(Owned(ship) <= 0);
+  for (size_t ship = 0; ship < buyedShipsQuantity.size(); ++ship) {
+    shipDisableLayout[ship]->SetActive(buyedShipsQuantity[ship] <= 0);
+  }
 }
 
 void ShipSelectorWindow::HideAllSelections() {

@@ -40,17 +40,18 @@ class ShipSelectorWindow : public Component {
   void UI_refresh();
   void HideAllSelections();
   void HideWarning() { SetActive(warningSign, false); }
+  void ShipSelectorwindowsShow();
+  void ShipSelectorwindowsHide();
   // For developers.
   void decShipCnt();
   void incShipCnt();
-  void ShipSelectorwindowsShow();
-  void ShipSelectorwindowsHide();
 
   int selectBuyedShip = 0;
 
  private:
   std::string CheckLists() const;
   void ShowChosenShip();
+  void ResetAllText();
 
   // Each by ship number.
   std::vector<Ref<shipData>> shipsData;
@@ -59,6 +60,7 @@ class ShipSelectorWindow : public Component {
   std::vector<Ref<Text>> buyedShipsText;
   std::vector<Ref<Object>> shipDisableLayout;
   std::vector<ShipSkins> shipSkins;
+  std::vector<int> buyedShipsQuantity;
 
   Ref<Image> selectedShipIcon;
   Ref<Object> warningSign;

@@ -7,7 +7,6 @@
 #include "hangar/map/adventure_progress.h"
 #include "hangar/profile/user_name.h"
 #include "menu/navigation_state.h"
-#include "platform/prefs.h"
 
 namespace ember {
 namespace {
@@ -57,7 +56,7 @@ void profileControl::OnDisable() {
 
 void profileControl::getLevelsValue() {
   adv_FinishedLevelPrint->text = std::to_string(adventure::Completed());
-  adv_StarsPrint->text = std::to_string(Prefs::GetInt("playerStars"));
+  adv_StarsPrint->text = std::to_string(adventure::TotalStars());
   if (!bossControll) bossControll = FindOfType<bossSelector>(true);
   boss_levelsPrint->text = std::to_string(bossControll ? bossControll->getActivatedBoss() : 0);
   pvp_ExperiencePrint->SetText("0");

@@ -43,10 +43,11 @@ std::string RemoveWords(const std::string& text, const std::vector<std::string>&
   return kept;
 }
 
-std::string TidyBlanks(const std::string& text) {
+std::string ShortenRuns(const std::string& text, const std::vector<std::string>& marks) {
   std::string kept;
-  for (const char byte : text) {
-    if (byte != ' ' || (!kept.empty() && kept.back() != ' ')) kept += byte;
+  for (const std::string& character : CharactersOf(text)) {
+    const bool isMark = std::ranges::count(marks, character) > 0;
+    if (!isMark || (!kept.empty() && !kept.ends_with(character))) kept += character;
   }
   return kept;
 }
@@ -59,7 +60,7 @@ void TextFilter::Describe(Schema<TextFilter>& schema) {
 
 std::string TextFilter::Clean(const std::string& text) const {
   if (kind == Kind::Characters) return KeepCharacters(text, entries);
-  return kind == Kind::Words ? RemoveWords(text, entries) : TidyBlanks(text);
+  return kind == Kind::Words ? RemoveWords(text, entries) : ShortenRuns(text, entries);
 }
 
 std::vector<std::string> CharactersOf(const std::string& text) {

@@ -14,10 +14,10 @@ struct TextFilter {
     Characters,
     /// Takes out the words of `entries`, in any case, also where digits stand in for letters.
     Words,
-    /// Takes out a leading blank and repeated ones.
-    Blanks,
+    /// Takes out the characters of `entries` where they lead or are repeated.
+    Runs,
   };
-  friend constexpr const char* EnumNames(Kind) { return "characters words blanks"; }
+  friend constexpr const char* EnumNames(Kind) { return "characters words runs"; }
 
   static void Describe(Schema<TextFilter>& schema);
   std::string Clean(const std::string& text) const;

@@ -58,13 +58,19 @@ std::string UserName::generateAIName() {
   return LevelManager::AI_Name00;
 }
 
-bool UserName::IsValid() const { return std::ssize(CharactersOf(inputField->Value())) >= minCharacters; }
+bool UserName::IsValid() const { return std::ssize(CharactersOf(pendingName)) >= minCharacters; }
 
 void UserName::ValidateName(const std::string& text) {
-  std::string cleaned = text;
-  for (const TextFilter& filter : filters) cleaned = filter.Clean(cleaned);
-  inputField->SetValue(cleaned);
-  Log::Debug("Value {}", cleaned);
+  // Putting the cleaned text back into the field comes here again.
+  const std::hash<std::string> hash;
+  if (hash(text) != m_lastHashCode) {
+    std::string cleaned = text;
+    for (const TextFilter& filter : filters) cleaned = filter.Clean(cleaned);
+    m_lastHashCode = hash(cleaned);
+    inputField->SetValue(cleaned);
+    Log::Debug("Value {}", cleaned);
+  }
+  pendingName = inputField->Value();
   SetActive(button, IsValid());
   SetActive(errorMessage, !IsValid());
 }

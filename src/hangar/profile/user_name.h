@@ -51,6 +51,9 @@ class UserName : public Component {
   Ref<Text> userNameUI;
   std::vector<TextFilter> filters;
   std::string suggestedName;
+  /// What the field holds, cleaned but not yet kept.
+  std::string pendingName;
+  size_t m_lastHashCode = 0;
 };
 
 }  // namespace ember

@@ -119,6 +119,7 @@ class setup::BackSteps {
   }
 
   void ToHome() {
+    menu.LogGarageWindow();
     switch (leaving) {
       case PvPMenu:
         Log::Debug("### Hide Panels PVPMenu");
@@ -179,11 +180,14 @@ class setup::BackSteps {
     }
     SuspendControls(kGarageExitSeconds);
     menu.CallLater("setMenuAnim", kGarageExitSeconds);
+    menu.LogGarageWindow();
   }
 
   void ToMap() {
-    if (leaving == SpinWheel) {
-      if (setupHelper::instance) setupHelper::instance->closeSpinWheel();
+    if ((leaving == SpinWheel || leaving == Garage) && !setupHelper::instance) {
+      menu.OnClick_StartAdventure();  // No map lies under the screen, so it has to be loaded.
+    } else if (leaving == SpinWheel) {
+      setupHelper::instance->closeSpinWheel();
       SlideMapBack();
       if (menu.andventureUI) Navigation::SetCurrent(AdventureScene);
       Log::Debug("Adventure back spinWheel");
@@ -206,7 +210,7 @@ class setup::BackSteps {
   }
 
   void GarageToMap() {
-    if (setupHelper::instance) setupHelper::instance->closeGarage();
+    setupHelper::instance->closeGarage();
     LeaveShop();
     SetActive(menu.garageRender, false);
     if (Object* dock = Find("DownDock")) garageSetup::garageDownDoc = dock;
@@ -234,8 +238,10 @@ class setup::BackSteps {
       menu.CancelAllPurchases();
       return LeaveScene(AdventureScene);
     }
+    if (menu.andventureUI) Log::Debug("Adventure back before");
     Log::Debug("### beforeStart");
     LeaveShop();
+    if (menu.andventureUI) Log::Debug("Adventure back before 2");
     PlaceMap();
   }
 
@@ -248,6 +254,7 @@ class setup::BackSteps {
       }
       Log::Debug("{} popup", name);
       if (setupHelper::instance) Trigger(setupHelper::instance->dowNDocMenu, "enableButton");
+      Log::Debug("{}  back shop ->{}PopUp+triger out", name == "setting" ? "adventure" : "adventur", name);
       if (shop::instance) SetActive(shop::instance->downDoc, false);
     }
     Log::Debug("adventur  back shop ->{}PopUp", name);
@@ -434,6 +441,10 @@ void setup::waited_backGameState() {
 void setup::showActualUI() {
   Log::Debug("### ShowActual UI");
   BackSteps(*this).To(Navigation::Previous());
+  LogGarageWindow();
+}
+
+void setup::LogGarageWindow() const {
   if (garageShipWin) Log::Debug("### Garage UI: {}", IsOn(garageShipWin) ? "True" : "False");
 }
 

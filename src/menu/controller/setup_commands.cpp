@@ -15,8 +15,6 @@ using enum GameState;
 
 namespace {
 
-constexpr const char* kStartSkinKey = "Start Skin";
-constexpr int kNoSkin = -1;
 /// The garage needs this long to open before an item can be selected.
 constexpr float kSelectDelay = 0.2F;
 
@@ -110,9 +108,9 @@ void setup::OpenGarageTab(GarageTab tab) {
 
 void setup::ServeStartGarage() {
   Log::Debug("***  Start GARAGE Message!");
-  const int skin = Prefs::GetInt(kStartSkinKey, kNoSkin);
-  if (skin == kNoSkin) {
-    Log::Debug("***  Start GARAGE nincs start skin!!");
+  Log::Debug("***  Start GARAGE nincs start skin!!");
+  const int skin = garageSetup::FlownSkin();
+  if (skin == garageSetup::kNoSkin) {
     OpenGarageTab(GarageTab::Ship);
     CallLater("selectGarageShip", kSelectDelay);
   } else {
@@ -165,21 +163,21 @@ void setup::selectGarageSkin() {
 }
 
 void setup::selectGarageDrone() {
-  const int drone = Prefs::GetInt("garageSelectedDrone");
+  const int drone = Prefs::GetInt(garageSetup::kDroneKey);
   Log::Debug("ACTUAL DRONE:{}", drone);
   SelectInGarage(drone, scrollPanel);
 }
 
 void setup::selectGarageShield() {
-  const int shield = Prefs::GetInt("garageSelectedShield");
+  const int shield = Prefs::GetInt(garageSetup::kShieldKey);
   Log::Debug("ACTUAL SHIELD:{}", shield);
   SelectInGarage(shield, nullptr);
 }
 
 void setup::backAdventureGarage() {
-  const int skin = Prefs::GetInt(kStartSkinKey, kNoSkin);
+  const int skin = garageSetup::FlownSkin();
   if (Main::instance) Trigger(AnimatorOf(Main::instance->object()), "showGarage");
-  if (skin == kNoSkin) {
+  if (skin == garageSetup::kNoSkin) {
     if (setupHelper::instance) setupHelper::instance->showGarage();
     return Trigger(AnimatorOf(Find("DownDoc")), "out");
   }

@@ -82,7 +82,7 @@ void setup::LeaveGarageForTestFlight() {
 }
 
 void setup::deleteGarageTryShipSkin() {
-  Prefs::DeleteKey("Start Skin");
+  Prefs::DeleteKey(garageSetup::kStartSkinKey);
   Prefs::Save();
   Log::Debug("Delete try Skin");
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"
 #include "hangar/garage/garage_setup.h"
+#include "hangar/map/adventure_progress.h"
 #include "hangar/profile/profile_control.h"
 #include "menu/developer/cheat_manager.h"
 #include "menu/navigation_state.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kGodModeKey = "godMode";
 constexpr const char* kAdventureGodModeKey = "adventureGodMode";
-constexpr int kLastLevelIndex = 103;
 constexpr int kShopVideos = 5;
 constexpr int kHousekeepingFrames = 10;
 
@@ -62,13 +62,14 @@ void setup::OnEnable() {
   }
   hideLoadingScreen();
   showLoadingScreen();
+  adventure_levelValue->clear();
   adventure_levelCompletted = 0;
   adventure_lastIndex = 0;
   hideHeader();
   // A due reward drops the command that these belong to.
   if (newDay) isAdventureToSpin = isAdventureToGarage = false;
   if (!isAdventureToSpin) ShowHeaderSoon();
-  if (playerStars && Prefs::HasKey("playerStars")) playerStars->text = std::to_string(Prefs::GetInt("playerStars"));
+  if (playerStars) playerStars->text = std::to_string(adventure::TotalStars());
   Log::Debug("*** Lock System Action Message: {}", *lockSystemActionMessage);
 }
 
@@ -107,7 +108,7 @@ void setup::OnLateFrame() {
 void setup::refreshCoin() {
   if (coinPrint) coinPrint->text = FormatCoins(Coins());
   if (diamondPrint) diamondPrint->text = std::to_string(Diamonds());
-  if (playerStars) playerStars->text = std::to_string(Prefs::GetInt("playerStars"));
+  if (playerStars) playerStars->text = std::to_string(adventure::TotalStars());
   const Ref<garageSetup> garage = garageSetup::instance;
   if (garage && garage->object().IsActive()) garage->selectedship(garage->selectShip);
 }
@@ -150,7 +151,7 @@ void setup::ToggleValueChanged(Toggle& toggle) {
 void setup::ToggleValueChangedAdventure(Toggle& toggle) {
   GM_adventure = toggle.IsOn();
   Prefs::SetInt(kAdventureGodModeKey, GM_adventure ? 1 : 0);
-  if (GM_adventure) Prefs::SetInt("LevelCompleted", kLastLevelIndex);
+  if (GM_adventure) adventure::SetCompleted(adventure::kLevelCount - 1);
   Prefs::Save();
 }
 

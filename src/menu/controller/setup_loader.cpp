@@ -3,6 +3,7 @@
 #include "economy/prebattle/before_play.h"
 #include "economy/results/victory.h"
 #include "engine/core.h"
+#include "hangar/map/adventure_progress.h"
 #include "menu/escape_event.h"
 #include "menu/loading/circle_slider.h"
 #include "menu/navigation_state.h"
@@ -115,20 +116,8 @@ void setup::backGarageToAdventure() {
 }
 
 void setup::StarNumberLoadBack() {
-  constexpr const char* kLevelKey = "AdventureSavedStageName";
-  constexpr const char* kStarsKey = "AdventureSavedStarNumber";
-  constexpr int kNothingSaved = -1;
-  const int level = Prefs::GetInt(kLevelKey, kNothingSaved);
-  if (level == kNothingSaved) return;
-  const int stars = Prefs::GetInt(kStarsKey);
-  Log::Debug("CSILLAGstageName{}", level);
-  Log::Debug("CSILLAGstarNumber{}", stars);
-  Log::Debug("CSILLAGadventure_Level{} {}", level, stars);
-  Prefs::SetInt("adventure_Level" + std::to_string(level), stars);
-  Prefs::SetInt(kLevelKey, kNothingSaved);
-  Prefs::SetInt(kStarsKey, kNothingSaved);
-  Prefs::Save();
-  Log::Debug("<color=#D4FF04>SETUP: CSILLAG ADAT VISSZATOLTESE</color>{}", stars);
+  adventure::RestoreStars();
+  adventure::ForgetSavedStars();
 }
 
 }  // namespace ember

@@ -108,7 +108,8 @@ void setup::Blink(size_t mode) {
     CancelCall(kModes[mode].blinkCall);
     blinkingActive = false;
     icon->SetActive(false);
-    Log::Debug("<color=red>*** Villogás befejezés! </color>");
+    if (icon == blinkingPVPIcon || icon == blinkingQuickBattleIcon)
+      Log::Debug("<color=red>*** Villogás befejezés! </color>");
   }
 }
 

@@ -20,10 +20,12 @@ void CreditsPanel::Describe(Schema<CreditsPanel>& schema) {
 
 void CreditsPanel::OnEnable() {
   scrollRect->SetNormalizedY(1);
-  scrolling = Run(AutoScroll());
+  StartAutoScroll();
 }
 
-void CreditsPanel::OnFrame() {
+void CreditsPanel::StartAutoScroll() { scrolling = Run(AutoScroll()); }
+
+void CreditsPanel::StopAutoScroll() {
   if (Input::GetFinger().held || Input::AnyKeyPressed()) Stop(std::exchange(scrolling, {}));
 }
 

@@ -12,7 +12,10 @@ class CreditsPanel : public Component {
  public:
   static void Describe(Schema<CreditsPanel>& schema);
   void OnEnable() override;
-  void OnFrame() override;
+  void OnFrame() override { StopAutoScroll(); }
+  void StartAutoScroll();
+  /// Acts only on a touch or a key.
+  void StopAutoScroll();
   void Close();
 
  private:
