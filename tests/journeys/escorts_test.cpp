@@ -120,16 +120,16 @@ TEST_F(Escorts, ShieldsThatReachOutClearShotsThatWouldMissTheShip) {
   }
 }
 
-TEST_F(Escorts, ADearerShieldAndAPaidLevelLastLongerAndRechargeNoSlower) {
+TEST_F(Escorts, APaidLevelMakesAShieldLastLongerAndRechargeFaster) {
   Launch();
-  std::vector<float> cheaper(kTopLevel + 1);
   for (int number = 0; number < kKinds; ++number) {
+    float before = 0;
     float recharge = 1000;
     for (int level = 1; level <= kTopLevel; ++level) {
       const float life = MakeShield(number, level).LifeTime;
-      EXPECT_GT(life, std::max(cheaper[level], cheaper[level - 1])) << "shield " << number << " at level " << level;
+      EXPECT_GT(life, before) << "shield " << number << " at level " << level;
       EXPECT_LT(gameSkills::Instance->actual_Shield_Delay_Time, recharge);
-      cheaper[level] = life;
+      before = life;
       recharge = gameSkills::Instance->actual_Shield_Delay_Time;
     }
   }
@@ -155,9 +155,9 @@ TEST_F(Escorts, TheBoosterButtonRaisesThePlainShield) {
   ShipTest::Launch();
   EXPECT_FALSE(Shield::ActiveShield);
   Tap("shieldIcon");
-  game->Run(5);
+  game->Run(gameSkills::Instance->actual_Shield_ActiveTime - 1);
   EXPECT_TRUE(Shield::ActiveShield && *Player::lifeProtect);
-  game->Run(6);
+  game->Run(2);
   EXPECT_FALSE(Shield::ActiveShield || *Player::lifeProtect);
 }
 

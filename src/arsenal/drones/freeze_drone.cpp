@@ -23,7 +23,6 @@ void Drone9::Describe(Schema<Drone9>& schema) {
       .Field("powerFreezeTimeIncrease", &Drone9::powerFreezeTimeIncrease)
       .Field("defaultShots", &Drone9::defaultShots, NonNegative)
       .Field("powerShotsIncrease", &Drone9::powerShotsIncrease)
-      .Field("powerDamageIncrease", &Drone9::powerDamageIncrease)
       .Field("beamDisplayOffset", &Drone9::beamDisplayOffset, NonNegative)
       .Field("beamDisplayTime", &Drone9::beamDisplayTime, Positive)
       .Required("tower", &Drone9::tower)
@@ -35,7 +34,6 @@ void Drone9::Describe(Schema<Drone9>& schema) {
 }
 
 void Drone9::SetUpgrade(int /*min*/, int /*max*/, int level) {
-  damage = AtLevel(level, Data->sumDamage, powerDamageIncrease);
   shotsLeft = defaultShots - static_cast<int>(std::floor(AtLevel(level, 0, powerShotsIncrease)));
 }
 
@@ -59,8 +57,10 @@ void Drone9::AfterUpdate() {
     Attack();
   } else if (target) {
     target = nullptr;
-  } else if (!findTargetRoutine.IsRunning()) {
-    StartSearch();
+  } else if (!isFindingTarget) {
+    Stop(beamDisplayRoutine);
+    beam->SetActive(false);
+    Run(FindTarget());
   }
 }
 
@@ -77,10 +77,10 @@ void Drone9::Attack() {
   reloadTimeLeft -= Time::delta;
 }
 
-void Drone9::StartSearch() {
-  Stop(beamDisplayRoutine);
-  beam->SetActive(false);
-  findTargetRoutine = Run(SearchForTarget(target, [this] { SetActive(clone, false); }));
+Routine Drone9::FindTarget() {
+  isFindingTarget = true;
+  co_await SearchForTarget(target, [this] { SetActive(clone, false); });
+  isFindingTarget = false;
 }
 
 Routine Drone9::DisplayBeam() {
@@ -98,7 +98,7 @@ Routine Drone9::DisplayBeam() {
 void Drone9::setFreezeEnemy() {
   const Ref<MoveEnemy> victim = std::exchange(target, nullptr);
   if (!CanBeHurt(victim.get())) return;
-  victim->Damage(damage, true);
+  victim->Damage(Data->sumDamage, true);
   if (!freezePrefab || !CanBeHurt(victim.get()) || !victim->IsLive()) return;
   victim->Freeze(defaultFreezeTime + powerFreezeTimeIncrease * static_cast<float>(Data->droneLevel), *freezePrefab);
   --shotsLeft;

@@ -23,7 +23,7 @@ class Drone9 : public Drone {
   void AfterUpdate() override;
 
   void Attack();
-  void StartSearch();
+  Routine FindTarget();
   Routine DisplayBeam();
 
   float defaultFreezeTime = 4;
@@ -31,8 +31,6 @@ class Drone9 : public Drone {
   int defaultShots = 3;
   /// Despite its name it takes shots away with each level; a negative value adds them.
   float powerShotsIncrease = 0.5F;
-  float powerDamageIncrease = 0;
-  float damage = 0;
   float beamDisplayOffset = 0.1F;
   float beamDisplayTime = 0.2F;
   Ref<Object> tower, beam, freezePrefab, hitParticle;
@@ -42,7 +40,8 @@ class Drone9 : public Drone {
   float fireRate = 0;
   float reloadTimeLeft = 0;
   Ref<MoveEnemy> target;
-  RoutineHandle findTargetRoutine, beamDisplayRoutine;
+  bool isFindingTarget = false;
+  RoutineHandle beamDisplayRoutine;
 };
 
 }  // namespace ember

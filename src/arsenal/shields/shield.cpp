@@ -24,7 +24,6 @@ bool IsValidGameState() { return Player::instance && !GameManagerBehavior::IsGam
 
 void Shield::Describe(Schema<Shield>& schema) {
   schema.Field("autoEnable", &Shield::autoEnable)
-      .Field("extraTime", &Shield::extraTime, NonNegative)
       .Field("warning", &Shield::warning)
       .Field("endEffect", &Shield::endEffect);
 }
@@ -50,7 +49,7 @@ void Shield::Enable() {
   DisableActive();
 
   Data().Enable();
-  LifeTimeLeft = gameSkills::Factor(&gameSkills::actual_Shield_ActiveTime) + extraTime;
+  LifeTimeLeft = gameSkills::Factor(&gameSkills::actual_Shield_ActiveTime);
   SetUpgrade(kUpgradeMin, kUpgradeMax, std::clamp(Data().Level(), minLevel, maxLevel));
   LifeTime = LifeTimeLeft;
 

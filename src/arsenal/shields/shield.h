@@ -58,8 +58,6 @@ class Shield : public Component {
   Routine CountDown();
 
   bool autoEnable = true;
-  /// Seconds that this kind lasts beyond the active time of the combat values.
-  float extraTime = 0;
   /// Its flag "ending" is set during the last seconds.
   Ref<Animator> warning;
   Ref<Object> endEffect;

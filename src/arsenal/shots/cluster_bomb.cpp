@@ -35,11 +35,17 @@ void ClusterBomb::Describe(Schema<ClusterBomb>& schema) {
 void ClusterBomb::Initialize(Vec2 direction, const ClusterCharge& charge) {
   static_cast<ClusterCharge&>(*this) = charge;
   moveDirection = Normalized(direction) * bombSpeed;
+  maxSqrDistance = bombMaxDistance * bombMaxDistance;
+}
+
+void ClusterBomb::OnStart() {
+  startPosition = object().Position();
+  maxSqrDistance = bombMaxDistance * bombMaxDistance;
 }
 
 void ClusterBomb::OnFrame() {
   object().Move(moveDirection * Time::delta);
-  if (SquaredLength(object().Position() - startPosition) > bombMaxDistance * bombMaxDistance) Explode();
+  if (SquaredLength(object().Position() - startPosition) > maxSqrDistance) Explode();
 }
 
 void ClusterBomb::OnContactEnter(Collider& other) {

@@ -37,7 +37,7 @@ struct ClusterCharge {
 class ClusterBomb : public PlayerProjectile, public ClusterCharge {
  public:
   static void Describe(Schema<ClusterBomb>& schema);
-  void OnStart() override { startPosition = object().Position(); }
+  void OnStart() override;
   void OnFrame() override;
   void OnContactEnter(Collider& other) override;
 
@@ -59,6 +59,8 @@ class ClusterBomb : public PlayerProjectile, public ClusterCharge {
 
  private:
   float BurstHeading(int index) const;
+
+  float maxSqrDistance = 400;
 };
 
 }  // namespace ember

@@ -39,8 +39,7 @@ void HomingBullet::OnFrame() {
     Recycle(object());
     return;
   }
-  // An enemy that went back to its pool still exists, but is no prey.
-  if (!target || !target->IsActive()) {
+  if (!target) {
     const MoveEnemy* nearest = MoveEnemy::GetClosestEnemy(object().Position() + WithZ(object().Up()));
     target = nearest ? &nearest->object() : nullptr;
   }

@@ -23,6 +23,10 @@ class PlayerLaser : public PlayerProjectile {
   void OnDisable() override;
 
   float Speed() const override { return kSpeed; }
+  float Damage() const { return damage; }
+  float BossDamage() const { return bossdamage; }
+  bool Penetrate() const { return penetrate; }
+  float BeamWidth() const { return beamWidth; }
   void DieTimer() { dieTimer = false; }
   /// Moves the beam, and its picture with it.
   void Aim(Vec3 start, Vec3 end);

@@ -42,7 +42,7 @@ void Projectile::Freeze(float freezeTime, const Object& effectTemplate) {
   }
   if (!IsFrozen) freezeffect = Spawn(effectTemplate, {.parent = &object()});
   Freeze();
-  Unfreeze(freezeTime);
+  Run(UnfreezeInTimeRoutine(freezeTime));
 }
 
 void Projectile::PinUnderSpriteBullet() {

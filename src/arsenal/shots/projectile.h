@@ -33,7 +33,7 @@ class Projectile : public Component {
   /// The first of several freezes to run out frees the shot.
   void Freeze(float freezeTime, const Object& effectTemplate);
   void Unfreeze();
-  void Unfreeze(float freezeTime) { Run(UnfreezeInTimeRoutine(freezeTime)); }
+  void Unfreeze(float freezeTime, const Object& /*effectTemplate*/) { Run(UnfreezeInTimeRoutine(freezeTime)); }
 
   /// In the world, as of the end of the last frame.
   Vec3 LastPosition{};

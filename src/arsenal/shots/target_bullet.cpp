@@ -25,7 +25,7 @@ void TargetBullet::Describe(Schema<TargetBullet>& schema) {
       .Field("Penetrate", &TargetBullet::Penetrate);
 }
 
-void TargetBullet::Initialize(float unitsPerSecond, float degreesPerSecond, Ref<Object> prey) {
+void TargetBullet::Initialize(float unitsPerSecond, float degreesPerSecond, float /*timeDieBullet*/, Ref<Object> prey) {
   speed = unitsPerSecond;
   turnAngle = degreesPerSecond;
   lifeTimeLeft = kUsualLifeSeconds;

@@ -15,8 +15,8 @@ class TargetBullet : public PlayerProjectile {
   void OnContactEnter(Collider& other) override;
 
   float Speed() const override { return speed; }
-  /// Also faces the target, if there is one.
-  void Initialize(float unitsPerSecond, float degreesPerSecond, Ref<Object> prey);
+  /// Also faces the target, if there is one. Its life is then five seconds, whatever is asked for.
+  void Initialize(float unitsPerSecond, float degreesPerSecond, float timeDieBullet, Ref<Object> prey);
 
   float lifeTimeLeft = 0;
   float speed = 0.1F;

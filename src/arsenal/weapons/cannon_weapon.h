@@ -18,6 +18,7 @@ class PlayerCannonWeapon : public ReloadingWeapon {
 
   static void Describe(Schema<PlayerCannonWeapon>& schema);
   Ref<Projectile> ProjectilePrefab() const override { return bulletPrefab; }
+  Ref<BulletBehavior> BulletPrefab() const { return bulletPrefab; }
 
   Ref<BulletBehavior> bulletPrefab;
   BulletAlignMethod bulletAlignment = BulletAlignMethod::CasterForward;

@@ -37,8 +37,8 @@ void PlayerClusterWeapon::OnWeaponLevelChanged(int level) {
   bulletCount = std::max(values->bulletCount, 1);
   bulletSpeed = virtualBulletSpeed * values->bulletSpeedMultiplier;
   bombSpeed = virtualBulletSpeed * values->bombSpeedMultiplier;
-  bombdamage = BombBaseDamage * values->bombDamageMultiplier;
-  bombbossdamage = virtualBossDamage * values->bombDamageMultiplier;
+  bombdamage = BombBaseDamage * values->BombDamageMultiply();
+  bombbossdamage = virtualBossDamage * values->BombDamageMultiply();
 }
 
 ClusterCharge PlayerClusterWeapon::Charge() const {

@@ -10,6 +10,7 @@ class PlayerClusterWeapon : public ReloadingWeapon {
  public:
   struct Level : BaseLevel {
     static void Describe(Schema<Level>& schema);
+    float BombDamageMultiply() const { return bombDamageMultiplier; }
 
     float bombSpeedMultiplier = 1;
     float bulletSpeedMultiplier = 1;
@@ -20,6 +21,7 @@ class PlayerClusterWeapon : public ReloadingWeapon {
 
   static void Describe(Schema<PlayerClusterWeapon>& schema);
   Ref<Projectile> ProjectilePrefab() const override { return bombPrefab; }
+  Ref<ClusterBomb> BulletPrefab() const { return bombPrefab; }
 
   Ref<ClusterBomb> bombPrefab;
   bool bombCollide = false;

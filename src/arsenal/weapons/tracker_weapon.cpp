@@ -38,7 +38,8 @@ void PlayerTrackerWeapon::Shoot() {
   const Ref<Object> target = nearest ? nearest->object() : defaultTarget;
   for (const Caster& caster : Pattern()->Casters()) {
     TargetBullet& bullet = Spawn(*bulletPrefab, {.position = StartOf(caster)});
-    bullet.Initialize(bulletSpeed, turnAngle, target);
+    bullet.Initialize(bulletSpeed, turnRate, 1, target);
+    bullet.turnAngle = turnAngle;
     bullet.lifeTimeLeft = bulletLife;
     bullet.damage = bulletDamage;
     bullet.bossDamage = bulletBossDamage;
