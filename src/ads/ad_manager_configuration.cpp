@@ -28,7 +28,7 @@ std::string AdManager::CreateURL(std::string part1, std::string_view part2) {
 }
 
 void AdManager::GetMediationInfo() {
-  const Settings& settings = Device::Current().settings;
+  const DeviceSettings& settings = Device::Current().settings;
   if (settings.mediationServer.empty()) {
     if (!mediationData) OnMediationInfoRecieved(kStatusOk, bundledConfiguration);
     return;

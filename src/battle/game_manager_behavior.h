@@ -20,6 +20,12 @@ class GameManagerBehavior : public Component {
  public:
   /// The ad unit shown after a failed test flight.
   static constexpr int TryModeAdUnitIndex = 0;
+  // The fly-off, in seconds and units a second: the ship sinks, rests, and shoots up.
+  static constexpr float backFlySpeed = 1.5F;
+  static constexpr float backTime = 0.5F;
+  static constexpr float DelayStartFrontFly = 0.05F;
+  static constexpr float frontFlySpeed = 10.5F;
+  static constexpr float DelayStopFly = 2;
 
   static inline Ref<GameManagerBehavior> Instance;
   static inline PerRun<int> CoinsEarn{0};
@@ -73,13 +79,15 @@ class GameManagerBehavior : public Component {
   void ResumeAfterDefeat();
   void WaitDefeat(float waitTime = 1);
   void ShowDefeatScreen();
+  /// Passes through the defeat screen straight back to the menu.
+  void FailedWithoutUI();
 
   const std::vector<Ref<IPvpPlayer>>& PvpPlayers() const { return pvpPlayers; }
   void ForcePvpGameOver();
 
   /// The number of an adventure level, and 0 in every other battle.
   int scenesValue = 0;
-  Ref<Text> waveLabel, waveMax, finalwave, waveCounter;
+  Ref<Text> waveLabel, waveMax, finalwave;
   Ref<Text> CoinText, coinPrint, diamondPrint, Level_Infor, powerText, scoreIngame;
   Ref<Object> panel_LevelFailedUIController, panel_Victory, PauseBtn, survivalTimer, saveYourLifeUI;
   std::vector<Ref<Object>> hideUIObjects;
@@ -122,7 +130,6 @@ class GameManagerBehavior : public Component {
   /// Undoes `stopEnemy`.
   void ResumeField();
   void TickClock();
-  void ShowWaveCounter();
   void ShowWaveBanner();
   Routine HideBanners();
 

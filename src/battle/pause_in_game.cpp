@@ -7,10 +7,8 @@
 #include "battle/player/player.h"
 #include "battle/sound/fx_sound.h"
 #include "battle/sound/music.h"
-#include "battle/sound/sound_settings.h"
 #include "engine/core.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/toggle.h"
 #include "menu/menu_message.h"
 #include "menu/setup.h"
 #include "platform/prefs.h"
@@ -52,17 +50,10 @@ void PauseInGame::Describe(Schema<PauseInGame>& schema) {
       .Field("btn_BackHome", &PauseInGame::btn_BackHome)
       .Required("panel_Pause", &PauseInGame::panel_Pause)
       .Required("loadingScreen", &PauseInGame::loadingScreen)
-      .Required("musicSwitch", &PauseInGame::musicSwitch)
-      .Required("soundSwitch", &PauseInGame::soundSwitch)
       .Action("OnClick_Resume", &PauseInGame::OnClick_Resume)
       .Action("OnClick_Home", &PauseInGame::OnClick_Home)
       .Action("OnClick_Quit", &PauseInGame::OnClick_Quit)
       .Action("OnClick_BackHome", &PauseInGame::OnClick_BackHome);
-}
-
-void PauseInGame::OnEnable() {
-  musicSwitch->SetOnSilently(SoundSettings::MusicEnabled());
-  soundSwitch->SetOnSilently(SoundSettings::SoundEnabled());
 }
 
 void PauseInGame::OnStart() {

@@ -7,19 +7,18 @@
 namespace ember {
 
 class Button;
-class Toggle;
 
 /// The pause panel, from which the player resumes or leaves for the menus.
 class PauseInGame : public Component {
  public:
   static void Describe(Schema<PauseInGame>& schema);
-  void OnEnable() override;
   void OnStart() override;
 
   void OnClick_Resume();
   /// Leaves for the menu that the battle was started from.
   void OnClick_Home();
   void OnClick_Quit();
+  /// Leaves for the home screen.
   void OnClick_BackHome();
   /// Gives the level the stars back that it had when it was chosen on the map.
   void StarNumberLoadBack();
@@ -30,7 +29,6 @@ class PauseInGame : public Component {
 
   Ref<Button> btn_Resume, btn_Home, btn_Quit, btn_BackHome;
   Ref<Object> panel_Pause, loadingScreen;
-  Ref<Toggle> musicSwitch, soundSwitch;
 };
 
 }  // namespace ember

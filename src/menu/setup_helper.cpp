@@ -103,9 +103,9 @@ void setupHelper::setSpinWheelGameState() {
   setup::instance->setSpinWheel_gameState();
 }
 
-void setupHelper::clickedButtonMusic() { SoundSettings::instance->ButtonMusicClicked(); }
+void setupHelper::clickedButtonMusic() { Settings::instance->ButtonMusicClicked(); }
 
-void setupHelper::clickedButtonBgFX() { SoundSettings::instance->ButtonBackgroundMusicClicked(); }
+void setupHelper::clickedButtonBgFX() { Settings::instance->ButtonBackgroundMusicClicked(); }
 
 void setupHelper::closeSpinWheel() {
   Trigger(AnimatorOf(spinnerUI), "back");
@@ -122,9 +122,9 @@ void setupHelper::closeGarage() {
 void setupHelper::downMenuAnimation() {
   setMenuAnimation(true);
   Trigger(dowNDocMenu, "out");
-  if (!SoundSettings::instance) return;
-  SoundSettings::instance->SetEnabled(false);
-  SoundSettings::instance->SetEnabled(true);
+  if (!Settings::instance) return;
+  Settings::instance->SetEnabled(false);
+  Settings::instance->SetEnabled(true);
 }
 
 void setupHelper::setMenuAnimation(bool value) {

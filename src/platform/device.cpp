@@ -22,7 +22,7 @@ constexpr std::chrono::seconds kLinkCheckInterval(1);
 
 Device* current = nullptr;
 
-bool NeedsLink(const Settings& settings) {
+bool NeedsLink(const DeviceSettings& settings) {
   for (const std::string* address :
        {&settings.gameServer, &settings.mediationServer, &settings.remoteConfig, &settings.probe}) {
     if (!address->empty() && !IsLoopbackAddress(*address)) return true;
@@ -58,7 +58,7 @@ struct Device::State {
   std::optional<HttpClient> http;
 };
 
-Device::Device(const DeviceOptions& options) : settings(Settings::Load(options.settingsFile)) {
+Device::Device(const DeviceOptions& options) : settings(DeviceSettings::Load(options.settingsFile)) {
   if (current) throw std::logic_error("Only one device can exist at a time");
   state = std::make_unique<State>(options);
   state->http.emplace(*this);

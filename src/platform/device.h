@@ -70,7 +70,7 @@ class Device {
   CredentialStore& Credentials();
   Services& GetServices();
 
-  Settings settings;
+  DeviceSettings settings;
   /// Set by the window, where there is one.
   std::function<void()> onVibrate;
   std::function<void(bool allowed)> onScreenSleep;

@@ -33,27 +33,27 @@ const char* OneCharacter(std::string& value) { return value.size() == 1 ? nullpt
 
 struct Key {
   std::string_view name;
-  std::string Settings::*text = nullptr;
+  std::string DeviceSettings::*text = nullptr;
   Check check = nullptr;
-  bool Settings::*flag = nullptr;
+  bool DeviceSettings::*flag = nullptr;
 };
 
 constexpr Key kKeys[] = {
-    {"gameServer", &Settings::gameServer, BaseAddress},
-    {.name = "aiOpponent", .flag = &Settings::aiOpponent},
-    {"mediationServer", &Settings::mediationServer, BaseAddress},
-    {"androidKey", &Settings::androidKey},
-    {"androidSecret", &Settings::androidSecret},
-    {"remoteConfig", &Settings::remoteConfig, Address},
-    {"probe", &Settings::probe, Address},
-    {"caFile", &Settings::caFile, ExistingFile},
-    {"flurryKey", &Settings::flurryKey},
-    {"deviceId", &Settings::deviceId},
-    {"passwordSeparator", &Settings::passwordSeparator, OneCharacter},
-    {.name = "cheats", .flag = &Settings::cheats},
+    {"gameServer", &DeviceSettings::gameServer, BaseAddress},
+    {.name = "aiOpponent", .flag = &DeviceSettings::aiOpponent},
+    {"mediationServer", &DeviceSettings::mediationServer, BaseAddress},
+    {"androidKey", &DeviceSettings::androidKey},
+    {"androidSecret", &DeviceSettings::androidSecret},
+    {"remoteConfig", &DeviceSettings::remoteConfig, Address},
+    {"probe", &DeviceSettings::probe, Address},
+    {"caFile", &DeviceSettings::caFile, ExistingFile},
+    {"flurryKey", &DeviceSettings::flurryKey},
+    {"deviceId", &DeviceSettings::deviceId},
+    {"passwordSeparator", &DeviceSettings::passwordSeparator, OneCharacter},
+    {.name = "cheats", .flag = &DeviceSettings::cheats},
 };
 
-const char* Assign(Settings& settings, const Key& key, const YAML::Node& value) {
+const char* Assign(DeviceSettings& settings, const Key& key, const YAML::Node& value) {
   if (key.flag) return YAML::convert<bool>::decode(value, settings.*key.flag) ? nullptr : "true or false";
   if (!value.IsScalar() && !value.IsNull()) return "a text";
   settings.*key.text = value.IsNull() ? "" : value.Scalar();
@@ -72,7 +72,7 @@ YAML::Node Parse(const std::string& file) {
   }
 }
 
-void Apply(Settings& settings, const std::string& file) {
+void Apply(DeviceSettings& settings, const std::string& file) {
   for (const auto& entry : Parse(file)) {
     const std::string& name = entry.first.Scalar();
     const std::string place = fmt::format("{}:{}: {}", file, entry.first.Mark().line + 1, name);
@@ -86,8 +86,8 @@ void Apply(Settings& settings, const std::string& file) {
 
 }  // namespace
 
-Settings Settings::Load(const std::string& overrideFile) {
-  Settings settings;
+DeviceSettings DeviceSettings::Load(const std::string& overrideFile) {
+  DeviceSettings settings;
   if (const std::string own = ProgramFolder() + "/settings.yaml"; Files::Exists(own)) Apply(settings, own);
   if (!overrideFile.empty()) Apply(settings, overrideFile);
   return settings;

@@ -5,10 +5,10 @@
 namespace ember {
 
 /// Every address, key and secret of a deployment. settings.yaml documents them.
-struct Settings {
+struct DeviceSettings {
   /// The program's own settings.yaml, with single keys overridden by `overrideFile` unless that is empty. Throws
   /// std::runtime_error with one line that names the file and the key.
-  static Settings Load(const std::string& overrideFile);
+  static DeviceSettings Load(const std::string& overrideFile);
 
   std::string gameServer;
   bool aiOpponent = true;

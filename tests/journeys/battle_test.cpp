@@ -41,17 +41,15 @@ TEST_F(BattleJourney, AnIdleShipLosesLevelOne) {
   EXPECT_FALSE(Driver::ShipPosition());
 }
 
-TEST_F(BattleJourney, PauseStopsAndResumesPlayAndItsSwitchesAreKept) {
+TEST_F(BattleJourney, PauseStopsAndResumesPlay) {
   StartLevelOne();
   game->Run(5);
   Tap("PlayScenes.PauseGame");
   AwaitText("PAUSED");
   const std::vector<float> paused = Positions();
-  Tap("sound/switch");
   game->Run(2);
   EXPECT_EQ(Positions(), paused);
   EXPECT_FALSE(Music::IsPlaying());
-  EXPECT_EQ(Prefs::GetInt("Sound", 1), 0);
 
   Tap("RESUME");
   game->Run(0.5F);

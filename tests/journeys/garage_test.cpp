@@ -57,7 +57,7 @@ class GarageJourney : public GarageRoad {
     game->Run(2);
     flownSkin = Skin::ActiveSkin->object().Name();
     Tap("/hud/pause");
-    Tap("HOME");
+    Tap("PauseInGame.OnClick_Home");
     AwaitScene("Main");
     game->Run(1.5F);
   }

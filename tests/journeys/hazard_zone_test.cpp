@@ -34,7 +34,7 @@ TEST_F(HazardZoneJourney, CanBeLeftFromThePause) {
   Enter();
   game->Run(4);
   Tap("PlayScenes.PauseGame");
-  Tap("HOME");
+  Tap("PauseInGame.OnClick_Home");
   AwaitScene("Map_level");
 }
 

@@ -80,7 +80,7 @@ TEST_F(ModesJourney, EndlessCountsItsWavesAndLeadsBackToTheGameMenu) {
   OpenMode("endless");
   AwaitScene("Endless");
   game->SetPilot(true, true);
-  AwaitText("WAVE 6 ", 200);
+  AwaitText("Wave 6", 200);
   game->SetPilot(false);
   const int due = setup::Coins() + Player::instance->itemCounter.coin;
   LoseAtOnce();

@@ -24,7 +24,7 @@ TEST(DeviceTest, SettingsOverrideSingleKeysAndBadOnesAreNamed) {
   TempFolder folder;
   const std::string file = folder / "settings.yaml";
   Files::Replace(file, "gameServer: https://game.example/\ncheats: true\nprobe:\n");
-  const Settings settings = Settings::Load(file);
+  const DeviceSettings settings = DeviceSettings::Load(file);
   EXPECT_EQ(settings.gameServer, "https://game.example");
   EXPECT_TRUE(settings.cheats && settings.aiOpponent);
   EXPECT_EQ(settings.probe, "");
@@ -33,11 +33,11 @@ TEST(DeviceTest, SettingsOverrideSingleKeysAndBadOnesAreNamed) {
                                  "caFile: /no/such/file", "gameServer: http://game.example",
                                  "probe: http://127.0.0.1@game.example", "remoteConfig: file:///etc/passwd"}) {
     Files::Replace(file, line);
-    EXPECT_THAT([&] { Settings::Load(file); }, Refuses(":1: " + line.substr(0, line.find(':')))) << line;
+    EXPECT_THAT([&] { DeviceSettings::Load(file); }, Refuses(":1: " + line.substr(0, line.find(':')))) << line;
   }
   Files::Replace(file, "{{{");
-  EXPECT_THAT([&] { Settings::Load(file); }, Refuses("--settings"));
-  EXPECT_THAT([&] { Settings::Load(folder / "missing"); }, Refuses("--settings"));
+  EXPECT_THAT([&] { DeviceSettings::Load(file); }, Refuses("--settings"));
+  EXPECT_THAT([&] { DeviceSettings::Load(folder / "missing"); }, Refuses("--settings"));
 }
 
 TEST(DeviceTest, ADataFolderServesOneInstance) {

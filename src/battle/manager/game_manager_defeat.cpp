@@ -128,6 +128,10 @@ Routine GameManagerBehavior::FailTestFlight() {
     co_await NextFrame();
   }
   Log::Debug("### Wait Failed Screen");
+  FailedWithoutUI();
+}
+
+void GameManagerBehavior::FailedWithoutUI() {
   ShowDefeatScreen();
   if (LevelFailedUIController::instance) LevelFailedUIController::instance->OnClick_Back();
 }

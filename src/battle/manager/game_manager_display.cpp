@@ -67,7 +67,6 @@ void GameManagerBehavior::SetWave(int value) {
   wave = value;
   if (wave == maxwave) return ClaimVictory();
 
-  ShowWaveCounter();
   if (wave + 1 == maxwave) {
     waveLabel->object().SetActive(false);
     waveMax->object().SetActive(false);
@@ -80,11 +79,6 @@ void GameManagerBehavior::SetWave(int value) {
   ShowWaveBanner();
   Run(HideBanners());
   if (IsSurvival()) powerUpGeneralas();
-}
-
-void GameManagerBehavior::ShowWaveCounter() {
-  if (!waveCounter) return;
-  waveCounter->text = IsSurvival() ? fmt::format("WAVE {}", wave + 1) : fmt::format("WAVE {} OF {}", wave + 1, maxwave);
 }
 
 void GameManagerBehavior::ShowWaveBanner() {

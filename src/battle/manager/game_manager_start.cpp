@@ -41,7 +41,6 @@ void GameManagerBehavior::Describe(Schema<GameManagerBehavior>& schema) {
       .Required("waveLabel", &Self::waveLabel)
       .Required("waveMax", &Self::waveMax)
       .Required("finalwave", &Self::finalwave)
-      .Field("waveCounter", &Self::waveCounter)
       .Field("CoinText", &Self::CoinText)
       .Field("coinPrint", &Self::coinPrint)
       .Field("diamondPrint", &Self::diamondPrint)
@@ -125,6 +124,7 @@ void GameManagerBehavior::OnFrame() {
 }
 
 void GameManagerBehavior::OnDestroy() {
+  // An extra life is reserved for one battle only.
   LevelManager::CheckBuyHeath = 0;
   if (PvpStatistics::Instance()) PvpStatistics::Instance()->Save();
 }

@@ -20,12 +20,6 @@ constexpr float kFlyOutDelay = 0.5F;
 constexpr float kScreenDelay = 2;
 constexpr float kBodySeconds = 0.01F;
 
-constexpr float kBackFlySpeed = 1.5F;
-constexpr float kBackTime = 0.5F;
-constexpr float kDelayStartFrontFly = 0.05F;
-constexpr float kFrontFlySpeed = 10.5F;
-constexpr float kDelayStopFly = 2;
-
 std::string InCapitals(std::string_view name) {
   std::string capitals(name);
   for (char& letter : capitals) letter = static_cast<char>(std::toupper(letter));
@@ -99,9 +93,9 @@ Routine GameManagerBehavior::FlyOut() {
     Music::PlayTrack(Music::kMenuTrack);
     Log::Debug("*** Play Menu Music!");
   }
-  co_await MoveShip(-kBackFlySpeed, kBackTime);
-  co_await Seconds(kDelayStartFrontFly);
-  co_await MoveShip(kFrontFlySpeed, kDelayStopFly);
+  co_await MoveShip(-backFlySpeed, backTime);
+  co_await Seconds(DelayStartFrontFly);
+  co_await MoveShip(frontFlySpeed, DelayStopFly);
   shipFlyOut = false;
 }
 

@@ -32,7 +32,7 @@ void InGameUiInventory::Describe(Schema<InGameUiInventory>& schema) {
       .Required("diamondTemplate", &InGameUiInventory::diamondTemplate)
       .Required("droneCardTemplate", &InGameUiInventory::droneCardTemplate)
       .Required("shieldCardTemplate", &InGameUiInventory::shieldCardTemplate)
-      .Required("gemTemplates", &InGameUiInventory::gemTemplates)
+      .Required("gemPrefabs", &InGameUiInventory::gemPrefabs)
       .Field("CoinValueText", &InGameUiInventory::CoinValueText)
       .Field("DiamondValueText", &InGameUiInventory::DiamondValueText);
 }
@@ -53,7 +53,7 @@ void InGameUiInventory::IncreaseItemQuantity(std::string_view itemName, int id) 
   if (itemName == "diamond" && !IsEndless()) {
     Count(pickupDiamondNumber, diamondIcon, diamondTemplate);
   } else if (itemName == "Gem") {
-    Count(pickupGemNumber.at(id), gemIconList.at(id), gemTemplates.at(id));
+    Count(pickupGemNumber.at(id), gemIconList.at(id), gemPrefabs.at(id));
     haveGem = true;
   } else if (itemName == "droneCard") {
     Count(pickupDroneCardNumber, droneIcon, droneCardTemplate);

@@ -39,7 +39,7 @@ class InGameUiInventory : public Component {
 
   Ref<Object> InventoryPosition;
   Ref<Object> diamondTemplate, droneCardTemplate, shieldCardTemplate;
-  std::vector<Ref<Object>> gemTemplates;
+  std::vector<Ref<Object>> gemPrefabs;
   Ref<Object> CoinValueText, DiamondValueText;
 
   int pickupDiamondNumber = 0;

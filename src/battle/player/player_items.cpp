@@ -45,7 +45,8 @@ void Player::ChangeStypeGun(int code) {
   ValidateValueGun();
   Log::Debug("LastShip2: {}  :{}", numberStypeLast, code);
 
-  const bool applies = (code < kFirstGated || newShip) && VariantOf(code) != numberStypeLast;
+  const bool sameShip = code < kShieldBooster && code == numberStypeLast;
+  const bool applies = (code < kFirstGated || newShip) && !sameShip;
   const bool refits = applies && ChangesEquipment(code);
   const Ref<pressButton> shieldButton = pressButton::instance;
   if (refits && shieldButton && (isSurvivalShieldSystem || !LevelManagerBase::Is(&LevelManagerBase::IsSurvival))) {

@@ -146,11 +146,10 @@ void Player::PlayerRetardOff() {
 }
 
 void Player::ResumeRetarder() {
-  if (retarder) {
-    Log::Debug("FELTAMADAS");
-    activatedRetarder = false;
-    curRetarderTime = retarterTime;
-  }
+  if (!retarder) return;
+  Log::Debug("FELTAMADAS");
+  activatedRetarder = false;
+  curRetarderTime = retarterTime;
   CallLater("AfterResurrection", kResurrectionSeconds);
 }
 

@@ -16,41 +16,41 @@ void StoreSwitch(std::string_view key, bool enabled) {
 
 }  // namespace
 
-REGISTER_COMPONENT(SoundSettings);
+REGISTER_COMPONENT(Settings);
 
-void SoundSettings::Describe(Schema<SoundSettings>& schema) {
-  schema.Action("ButtonMusicClicked", &SoundSettings::ButtonMusicClicked)
-      .Action("ButtonBackgroundMusicClicked", &SoundSettings::ButtonBackgroundMusicClicked)
-      .Action("Disable", &SoundSettings::Disable);
+void Settings::Describe(Schema<Settings>& schema) {
+  schema.Action("ButtonMusicClicked", &Settings::ButtonMusicClicked)
+      .Action("ButtonBackgroundMusicClicked", &Settings::ButtonBackgroundMusicClicked)
+      .Action("Disable", &Settings::Disable);
 }
 
-void SoundSettings::OnEnable() {
+void Settings::OnEnable() {
   if (!Prefs::HasKey("Music")) SetMusicEnabled(true);
   if (!Prefs::HasKey("Sound")) SetSoundEnabled(true);
   Engine::runsInBackground = false;
 }
 
-bool SoundSettings::MusicEnabled() { return Prefs::GetInt("Music", 1) == 1; }
+bool Settings::MusicEnabled() { return Prefs::GetInt("Music", 1) == 1; }
 
-void SoundSettings::SetMusicEnabled(bool enabled) { StoreSwitch("Music", enabled); }
+void Settings::SetMusicEnabled(bool enabled) { StoreSwitch("Music", enabled); }
 
-bool SoundSettings::SoundEnabled() { return Prefs::GetInt("Sound", 1) == 1; }
+bool Settings::SoundEnabled() { return Prefs::GetInt("Sound", 1) == 1; }
 
-void SoundSettings::SetSoundEnabled(bool enabled) { StoreSwitch("Sound", enabled); }
+void Settings::SetSoundEnabled(bool enabled) { StoreSwitch("Sound", enabled); }
 
-void SoundSettings::ButtonMusicClicked() {
+void Settings::ButtonMusicClicked() {
   FXSound::Play(&FXSound::ButtonClick);
   SetMusicEnabled(!MusicEnabled());
   if (Music::THIS) Music::THIS->ApplyVolume();
 }
 
-void SoundSettings::ButtonBackgroundMusicClicked() {
+void Settings::ButtonBackgroundMusicClicked() {
   if (FXSound::THIS) FXSound::THIS->ButtonClick.PlayOneShot();
   SetSoundEnabled(!SoundEnabled());
   if (FXSound::THIS && FXSound::THIS->fxSound) FXSound::THIS->fxSound->volume = FXSound::Volume();
 }
 
-void SoundSettings::Disable() {
+void Settings::Disable() {
   FXSound::Play(&FXSound::ButtonClick);
   object().SetActive(false);
 }

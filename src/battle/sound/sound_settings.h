@@ -5,11 +5,11 @@
 namespace ember {
 
 /// The options panel's switches for music and for sound effects.
-class SoundSettings : public Component {
+class Settings : public Component {
  public:
-  static inline Ref<SoundSettings> instance;
+  static inline Ref<Settings> instance;
 
-  static void Describe(Schema<SoundSettings>& schema);
+  static void Describe(Schema<Settings>& schema);
   void OnCreate() override { instance = this; }
   void OnEnable() override;
 

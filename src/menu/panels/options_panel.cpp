@@ -29,19 +29,19 @@ void OptionsPanel::OnStart() {
 }
 
 void OptionsPanel::ShowSwitches() {
-  SetActive(musicOn, SoundSettings::MusicEnabled());
-  SetActive(musicOff, !SoundSettings::MusicEnabled());
-  SetActive(soundOn, SoundSettings::SoundEnabled());
-  SetActive(soundOff, !SoundSettings::SoundEnabled());
+  SetActive(musicOn, Settings::MusicEnabled());
+  SetActive(musicOff, !Settings::MusicEnabled());
+  SetActive(soundOn, Settings::SoundEnabled());
+  SetActive(soundOff, !Settings::SoundEnabled());
 }
 
 void OptionsPanel::ToggleMusic() {
-  SoundSettings::instance->ButtonMusicClicked();
+  Settings::instance->ButtonMusicClicked();
   ShowSwitches();
 }
 
 void OptionsPanel::ToggleSound() {
-  SoundSettings::instance->ButtonBackgroundMusicClicked();
+  Settings::instance->ButtonBackgroundMusicClicked();
   ShowSwitches();
 }
 

@@ -138,7 +138,7 @@ TEST_F(ListeningTest, EveryGroupIsAudibleAndSilentWithSoundOff) {
 
 TEST_F(ListeningTest, MusicFollowsItsSwitchAndTheGlobalPause) {
   CreatePlayers();
-  auto& switches = Make("SoundSettings: {}").Get<SoundSettings>();
+  auto& switches = Make("Settings: {}").Get<Settings>();
   switches.ButtonBackgroundMusicClicked();
   EXPECT_GT(Peak(0.2f), kAudible) << "the switch clicks even as it turns effects off";
   EXPECT_EQ(Prefs::GetInt("Sound", 1), 0);
