@@ -36,6 +36,11 @@ int Process::Wait() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void Process::Kill() {
+  if (id != 0) kill(id, SIGKILL);
+  Wait();
+}
+
 int Process::Terminate() {
   if (id != 0) kill(id, SIGTERM);
   return Wait();

@@ -22,6 +22,8 @@ class Process {
   int Wait();
   /// Asks it to end, and waits.
   int Terminate();
+  /// Ends it without warning, and waits.
+  void Kill();
 
  private:
   pid_t id = 0;

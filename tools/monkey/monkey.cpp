@@ -63,7 +63,7 @@ void Monkey::Launch() {
   game_ = std::make_unique<Driver>(launch_);
   if (options_.damage) SpoilPreferences();
   game_->Start();
-  controlsLastSeen_ = 0;
+  barrenSince_.reset();
   ++coverage_.totals["launches"];
 }
 
@@ -91,8 +91,10 @@ void Monkey::Check() {
   RequireNoFault();
   if (!options_.damage) RequireNoDebt();
   if (Scenes::Name() == kKeyboardOnlyScene || Driver::ShipPosition() || !ReachableControls().empty()) {
-    controlsLastSeen_ = Time::realNow;
-  } else if (Time::realNow - controlsLastSeen_ > kLongestWithoutControls) {
+    barrenSince_.reset();
+  } else if (!barrenSince_) {
+    barrenSince_ = Time::realNow;
+  } else if (Time::realNow - *barrenSince_ > kLongestWithoutControls) {
     throw std::runtime_error("no way out: there is nothing to tap");
   }
 }

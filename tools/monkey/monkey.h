@@ -73,7 +73,8 @@ class Monkey {
   Driver::Options launch_;
   std::unique_ptr<Driver> game_;
   double earlierLaunchesSeconds_ = 0;
-  double controlsLastSeen_ = 0;
+  /// Since when there has been nothing to tap.
+  std::optional<double> barrenSince_;
 };
 
 }  // namespace ember

@@ -12,6 +12,7 @@ namespace {
 
 /// Longer than a match, which cannot be left.
 constexpr float kLongestWayHome = 400;
+constexpr float kLongestFlight = 150;
 constexpr float kPauses[] = {0, 0, 0.03F, 0.1F, 0.25F, 0.4F, 0.6F, 0.6F, 1, 1.5F};
 constexpr double kHoursAway[] = {0, 0.01, 0.2, 0.6, 3, 9, 24, 24, 49, 24 * 40, -1.5, -30};
 /// Not S, with which the picture tool writes to the desktop.
@@ -26,10 +27,19 @@ constexpr std::string_view kTexts[] = {"Ada",
                                        "../x",
                                        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
+/// Battles lie several taps deep, so an even hand would seldom reach one.
+constexpr float kBattleFavour = 4;
+
+bool LeadsIntoBattle(const ReachableControl& control) {
+  constexpr std::array kParts{"/start", "/launch", "/modes", "/versus", "/arenas/", "/gameMenu/cards/"};
+  return !control.path.ends_with("/lock") &&
+         std::ranges::any_of(kParts, [&](const char* part) { return control.path.find(part) != std::string::npos; });
+}
+
 }  // namespace
 
 const Monkey::Move Monkey::kMoves[] = {
-    {"taps on a control", &Monkey::TapControl, 60, 6},
+    {"taps on a control", &Monkey::TapControl, 60, 4},
     {"bursts of taps", &Monkey::Hammer, 6, 1},
     {"taps anywhere", &Monkey::TapAnywhere, 4, 2},
     {"drags", &Monkey::Drag, 8, 6},
@@ -63,8 +73,9 @@ std::optional<ReachableControl> Monkey::ChooseControl() {
   const auto taps = [this](const ReachableControl& control) -> int& {
     return coverage_.controls[Coverage::ControlName(control.path)];
   };
-  const ReachableControl& chosen =
-      dice_.Pick(controls, [&](const ReachableControl& control) { return 1 / static_cast<float>(1 + taps(control)); });
+  const ReachableControl& chosen = dice_.Pick(controls, [&](const ReachableControl& control) {
+    return (LeadsIntoBattle(control) ? kBattleFavour : 1) / static_cast<float>(1 + taps(control));
+  });
   ++taps(chosen);
   Trace("  " + chosen.path);
   return chosen;
@@ -131,7 +142,7 @@ void Monkey::JumpClock() {
 
 void Monkey::Fly() {
   game_->SetPilot(true, !dice_.OneIn(3));
-  game_->RunUntil([] { return !Driver::ShipPosition() || Time::scale == 0; }, dice_.Between(3, 60));
+  game_->RunUntil([] { return !Driver::ShipPosition() || Time::scale == 0; }, dice_.OneIn(2) ? kLongestFlight : dice_.Between(1, 30));
   game_->SetPilot(false);
 }
 

@@ -15,6 +15,7 @@ namespace ember {
 namespace {
 
 constexpr int kKinds = 10;
+constexpr int kLevelsInSector = 8;
 
 void OwnEveryOther(std::string_view family, int first) {
   for (int i = first; i < kKinds; i += 2) {
@@ -39,6 +40,10 @@ void WriteAdvancedSave(int levelsCleared) {
   }
   Prefs::SetInt("playerStars", stars);
   adventure::SetCompleted(levelsCleared);
+  for (int boss = 0; boss < levelsCleared / kLevelsInSector; ++boss) {
+    Prefs::SetInt(fmt::format("UnlockBoss_{}", boss), 1);
+    Prefs::SetInt(fmt::format("BOSS_{}", boss), boss % adventure::kMaxStars);
+  }
   for (const char* family : {"ship", "drone", "shield"}) OwnEveryOther(family, levelsCleared % 2);
 }
 
