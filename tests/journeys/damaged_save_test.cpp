@@ -70,7 +70,6 @@ TEST_P(DamagedPreferences, TheScreensOpenAndALevelCanBePlayed) {
   int spoilt = 0;
   SpoilKeysAsTheyAreRead([&, value = value, unlocked = unlocked](std::string_view key) -> std::optional<PrefValue> {
     if (unlocked && (key == "LevelCompleted" || key == "playerStars")) return std::nullopt;
-    if (key == "DailyRewardNextCollect") return std::nullopt;
     ++spoilt;
     return HostileValues()[value];
   });

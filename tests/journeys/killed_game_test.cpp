@@ -9,8 +9,9 @@
 #include "monkey/dice.h"
 #include "monkey/saves.h"
 #include "monkey/way_home.h"
+#include "platform/device.h"
 #include "platform/paths.h"
-#include "platform/storage/pref_database.h"
+#include "platform/storage/pref_store.h"
 #include "playtest/commands.h"
 #include "support/journey.h"
 #include "support/process.h"
@@ -24,9 +25,17 @@ constexpr int kKillsPerDeal = 20;
 constexpr int kLevelsCleared = 20;
 constexpr int kLongestDealFrames = 240 * Time::kFramesPerSecond;
 /// Longer than any wheel turns or any box opens.
-constexpr int kAftermathFrames = 12 * Time::kFramesPerSecond;
+constexpr int kAftermathFrames = 8 * Time::kFramesPerSecond;
 constexpr int kLongestKillDelayMicroseconds = 400;
 constexpr const char* kPilot = R"({"do":"pilot","on":true,"invulnerable":true})";
+
+enum class Kind {
+  Once,
+  /// The same steps may rightly bring the same again.
+  Repeatable,
+  /// Stored in two parts: the price with a note of the prize owed, and then the prize, if need be at the next visit.
+  Wheel,
+};
 
 /// Something that changes what the player owns.
 struct Deal {
@@ -35,8 +44,7 @@ struct Deal {
   std::vector<std::string> steps;
   /// The button that clinches it, unless it comes about by itself.
   std::string button;
-  /// Whether the same steps may rightly bring the same again.
-  bool repeatable = false;
+  Kind kind = Kind::Once;
   TimeSpan away;
 };
 
@@ -44,8 +52,15 @@ void PrintTo(const Deal& deal, std::ostream* out) { *out << deal.name; }
 
 const Deal kDeals[] = {
     {"BuyAShip", {"GARAGE", "carousel/next"}, "offer/buy"},
-    {"UpgradeAShip", {"GARAGE"}, "power/upgrade", true},
-    {"WinALevel", {"ADVENTURE", "sector3/way/levels/level1", "OnClick_StartBeforePlay", kPilot}, "", true},
+    {"UpgradeAShip", {"GARAGE"}, "power/upgrade", Kind::Repeatable},
+    {"BuyCoins", {"SHOP"}, "pack2/buy", Kind::Repeatable},
+    {"BuyABox", {"SHOP", "tabs/lootBoxes"}, "blue/buy", Kind::Repeatable},
+    {"OpenABox", {"SHOP", "tabs/lootBoxes"}, "gold/open"},
+    {"BuyTheDailyDeal", {"DEAL"}, "popup/window/buy"},
+    {"ClaimTheDailyReward", {}, "CLAIM", Kind::Once, TimeSpan::FromHours(25)},
+    {"SpinTheLuckyWheel", {"WHEEL"}, "FREE SPIN", Kind::Wheel},
+    {"SpinTheSkillWheel", {"SKILLS"}, "skillWheel/spin", Kind::Wheel},
+    {"WinALevel", {"ADVENTURE", "sector3/way/levels/level5", "OnClick_StartBeforePlay", kPilot}, "", Kind::Repeatable},
 };
 
 using Possessions = std::map<std::string, int>;
@@ -53,11 +68,11 @@ using Possessions = std::map<std::string, int>;
 Possessions PossessionsIn(const auto& preferences) {
   static const std::regex kOwned(
       "Coins|diamond|gem\\d|droneCard|shieldCard|Inventory_.*|.*LootBox.*|.* (isBuy|shipPower|fireLevel)|"
-      "adventure_Level\\d+|LevelCompleted|BOSS_\\d+");
+      "adventure_Level\\d+|LevelCompleted|.*_Index|.*[Oo]wed.*");
   Possessions owned;
   for (const auto& [key, value] : preferences) {
     const int* count = std::get_if<int>(&value);
-    if (count && *count != 0 && std::regex_match(key, kOwned)) owned[key] = *count;
+    if ((!count || *count != 0) && std::regex_match(key, kOwned)) owned[key] = count ? *count : 1;
   }
   return owned;
 }
@@ -69,7 +84,7 @@ class RemoteGame {
  public:
   explicit RemoteGame(const Driver::Options& options)
       : process({"sh", "-c", R"(exec "$0" --data "$1" --now "$2" < "$3")", ProgramFolder() + "/playtest",
-                 options.dataFolder, IsoText(options.now), MakePipe("in")},
+                 options.dataFolder, options.now.ToIso(), MakePipe("in")},
                 {}, MakePipe("out")),
         replies(pipes / "out"),
         commands(pipes / "in") {}
@@ -91,11 +106,6 @@ class RemoteGame {
   }
 
  private:
-  static std::string IsoText(DateTime time) {
-    return fmt::format("{}-{:02}-{:02}T{:02}:{:02}:{:02}", time.Year(), time.Month(), time.Day(), time.Hour(),
-                       time.Minute(), time.Second());
-  }
-
   std::string MakePipe(const std::string& name) const {
     if (mkfifo((pipes / name).c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe");
     return pipes / name;
@@ -111,12 +121,20 @@ class RemoteGame {
 class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
  protected:
   void SetUp() override {
-    const DateTime firstDay = options.now;
     WriteAdvancedSave(kLevelsCleared);
+    Prefs::SetInt("goldLootBox", 1);
     game->Start();
-    ASSERT_TRUE(FindWayHome(*game, 30)) << Situation();
+    game->Run(1);
+    Reopen(TimeSpan::FromHours(25));
+    game->Start();
+    // A claim brings the day's deal, and the first visits to the two screens write their defaults.
+    for (const char* screen : {"CLAIM", "GARAGE", "ADVENTURE"}) {
+      Tap(screen);
+      game->Run(1);
+      ASSERT_TRUE(FindWayHome(*game, 30)) << Situation();
+    }
     game.reset();
-    options.now = firstDay + TimeSpan::FromMinutes(1) + GetParam().away;
+    options.now = DateTime::ParseIso(options.now.AddSeconds(60).ToIso()).value() + GetParam().away;
     fs::copy(options.dataFolder, folder / "original");
     Rehearse();
   }
@@ -126,12 +144,12 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
     fs::copy(folder / "original", options.dataFolder);
   }
 
-  static std::vector<std::string> Approach() {
-    std::vector<std::string> lines{R"({"do":"start"})", RunLine(2 * Time::kFramesPerSecond)};
-    for (const std::string& step : GetParam().steps) {
+  static std::vector<std::string> Approach(size_t steps = GetParam().steps.size()) {
+    std::vector<std::string> lines{R"({"do":"start"})", RunLine(Time::kFramesPerSecond * 3 / 2)};
+    for (const std::string& step : std::span(GetParam().steps).first(steps)) {
       lines.push_back(step.starts_with('{') ? step : fmt::format(R"({{"do":"tapButton","match":"{}"}})", step));
     }
-    lines.push_back(RunLine(Time::kFramesPerSecond));
+    lines.push_back(RunLine(Time::kFramesPerSecond / 2));
     return lines;
   }
 
@@ -162,30 +180,33 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
     Perform(clinch);
     script.insert(script.end(), clinch.begin(), clinch.end());
 
-    auto known = Prefs::All();
-    before = after = PossessionsIn(Stored());
-    for (int frame = 0; frame < lastFrame; ++frame) {
-      game->Step();
-      if (auto now = Prefs::All(); now != known) {
-        known = std::move(now);
-        writingFrames.push_back(frame);
-        const Possessions owned = PossessionsIn(Stored());
-        if (owned == after) continue;
-        ASSERT_EQ(after, before) << "the deal is stored in parts, the second in frame " << frame;
-        after = owned;
-        dealFrame = frame;
-        lastFrame = frame + kAftermathFrames;
-      }
-    }
-    ASSERT_NE(after, before) << Situation();
-    ASSERT_EQ(PossessionsIn(Prefs::All()), after) << "a part of the deal is not saved";
+    WatchTheStore();
+    ASSERT_EQ(stages.size(), GetParam().kind == Kind::Wheel ? 3 : 2) << testing::PrintToString(dealFrames) << Situation();
+    ASSERT_EQ(PossessionsIn(Prefs::All()), stages.back()) << "a part of the deal is not saved";
     game.reset();
   }
 
-  /// Half of the kills race with the deal's own frame.
+  void WatchTheStore() {
+    const PrefTable& held = Device::Current().Preferences().Values();
+    PrefTable known = held;
+    stages = {PossessionsIn(Stored())};
+    for (int frame = 0; frame < lastFrame; ++frame) {
+      game->Step();
+      if (held == known) continue;
+      known = held;
+      writingFrames.push_back(frame);
+      if (const Possessions owned = PossessionsIn(Stored()); owned != stages.back()) {
+        stages.push_back(owned);
+        dealFrames.push_back(frame);
+        lastFrame = frame + kAftermathFrames;
+      }
+    }
+  }
+
+  /// Half of the kills race with the frames that store the deal.
   int ChooseFrame(Dice& dice) const {
-    if (dice.OneIn(2)) return dealFrame;
-    const int first = std::max(0, dealFrame - kAftermathFrames);
+    if (dice.OneIn(2)) return dice.Pick(dealFrames);
+    const int first = std::max(0, dealFrames.front() - kAftermathFrames);
     return dice.OneIn(2) ? dice.Pick(writingFrames) : first + dice.Below(lastFrame - first);
   }
 
@@ -198,46 +219,46 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
   }
 
   /// The player comes back, and makes the deal once more if the game allows it.
-  void ComeBack(bool whole) {
-    if (whole && GetParam().repeatable) {
-      game->Start();
-      ASSERT_TRUE(FindWayHome(*game, 30)) << Situation();
-      Tap("ADVENTURE");
-      AwaitScene("Map_level");
+  void ComeBack(size_t stage) {
+    const Kind kind = GetParam().kind;
+    if (stage > 0 && kind != Kind::Once) {
+      ASSERT_TRUE(Perform(Approach(1))) << Situation();
+      if (kind == Kind::Wheel) game->Step(kAftermathFrames);
     } else if (Perform(Approach()) && Perform(Clinch())) {
-      game->Step(lastFrame);
+      game->Step(dealFrames.back() + Time::kFramesPerSecond);
     }
   }
 
   std::vector<std::string> script;
-  Possessions before;
-  Possessions after;
+  /// What is stored before the deal, and after each of `dealFrames`.
+  std::vector<Possessions> stages;
+  std::vector<int> dealFrames;
   std::vector<int> writingFrames;
-  int dealFrame = 0;
   int lastFrame = kLongestDealFrames;
 };
 
 TEST_P(KilledGame, TheDealIsWholeOrAbsentAndNeverDoubled) {
   Dice dice(1);
-  int wholeCount = 0;
+  int absent = 0;
   for (int kill = 0; kill < kKillsPerDeal; ++kill) {
     const int frame = ChooseFrame(dice);
-    SCOPED_TRACE(fmt::format("killed in frame {}; the deal is in frame {}", frame, dealFrame));
+    SCOPED_TRACE(fmt::format("killed in frame {}", frame));
     RestoreSave();
     PlayAndKill(frame, dice.Below(kLongestKillDelayMicroseconds));
 
     game = std::make_unique<Driver>(options);
     ASSERT_FALSE(fs::exists(options.dataFolder + "/prefs.db.damaged-1"));
     const Possessions found = PossessionsIn(Prefs::All());
-    const bool whole = found == after;
-    wholeCount += whole ? 1 : 0;
-    ASSERT_EQ(found, whole || frame > dealFrame ? after : before);
-    ComeBack(whole);
-    ASSERT_EQ(PossessionsIn(Prefs::All()), after) << Situation();
+    const auto partsDone = std::ranges::lower_bound(dealFrames, frame) - dealFrames.begin();
+    const auto stage = std::find(stages.begin() + partsDone, stages.end(), found);
+    ASSERT_NE(stage, stages.end()) << testing::PrintToString(found);
+    absent += stage == stages.begin() ? 1 : 0;
+    ComeBack(stage - stages.begin());
+    ASSERT_EQ(PossessionsIn(Prefs::All()), stages.back()) << Situation();
     game.reset();
     ASSERT_THAT(Faults::All(), testing::IsEmpty());
   }
-  RecordProperty("whole", wholeCount);
+  RecordProperty("absent", absent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deals, KilledGame, testing::ValuesIn(kDeals),
