@@ -65,14 +65,17 @@ const Deal kDeals[] = {
 
 using Possessions = std::map<std::string, int>;
 
+/// The stock of start ship 0 is left out: it is as good as endless, and the map tops it up.
 Possessions PossessionsIn(const auto& preferences) {
   static const std::regex kOwned(
-      "Coins|diamond|gem\\d|droneCard|shieldCard|Inventory_.*|.*LootBox.*|.* (isBuy|shipPower|fireLevel)|"
+      "Coins|diamond|gem\\d|droneCard|shieldCard|Inventory_(?!startShip0).*|.*LootBox.*|.* (isBuy|shipPower|fireLevel)|"
       "adventure_Level\\d+|LevelCompleted|.*_Index|.*[Oo]wed.*");
   Possessions owned;
   for (const auto& [key, value] : preferences) {
     const int* count = std::get_if<int>(&value);
-    if ((!count || *count != 0) && std::regex_match(key, kOwned)) owned[key] = count ? *count : 1;
+    // A craft's first power is written whenever the craft is first looked at, even in a battle.
+    const int first = key.ends_with(" shipPower") ? 1 : 0;
+    if ((!count || *count != first) && std::regex_match(key, kOwned)) owned[key] = count ? *count : 1;
   }
   return owned;
 }
@@ -181,7 +184,11 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
     script.insert(script.end(), clinch.begin(), clinch.end());
 
     WatchTheStore();
-    ASSERT_EQ(stages.size(), GetParam().kind == Kind::Wheel ? 3 : 2) << testing::PrintToString(dealFrames) << Situation();
+    ASSERT_EQ(stages.size(), GetParam().kind == Kind::Wheel ? 3 : 2)
+        << testing::PrintToString(dealFrames) << Situation();
+    if (GetParam().button.empty()) {
+      ASSERT_TRUE(Driver::Shows("VICTORY")) << Situation();
+    }
     ASSERT_EQ(PossessionsIn(Prefs::All()), stages.back()) << "a part of the deal is not saved";
     game.reset();
   }
@@ -254,7 +261,7 @@ TEST_P(KilledGame, TheDealIsWholeOrAbsentAndNeverDoubled) {
     ASSERT_NE(stage, stages.end()) << testing::PrintToString(found);
     absent += stage == stages.begin() ? 1 : 0;
     ComeBack(stage - stages.begin());
-    ASSERT_EQ(PossessionsIn(Prefs::All()), stages.back()) << Situation();
+    ASSERT_THAT(PossessionsIn(Prefs::All()), testing::ContainerEq(stages.back())) << Situation();
     game.reset();
     ASSERT_THAT(Faults::All(), testing::IsEmpty());
   }

@@ -142,7 +142,8 @@ void Monkey::JumpClock() {
 
 void Monkey::Fly() {
   game_->SetPilot(true, !dice_.OneIn(3));
-  game_->RunUntil([] { return !Driver::ShipPosition() || Time::scale == 0; }, dice_.OneIn(2) ? kLongestFlight : dice_.Between(1, 30));
+  game_->RunUntil([] { return !Driver::ShipPosition() || Time::scale == 0; },
+                  dice_.OneIn(2) ? kLongestFlight : dice_.Between(1, 30));
   game_->SetPilot(false);
 }
 
