@@ -4,7 +4,7 @@ SEED ?= 1
 MONKEY = monkey --hours $(HOURS) --seed $(SEED) --jobs $(JOBS)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: build play test test-sanitized bench campaign career monkey monkey-sanitized format check-format clean packages test-packages
+.PHONY: build play test test-sanitized test-threads tidy bench campaign career monkey monkey-sanitized format check-format clean packages test-packages
 
 build: packages build/build.ninja
 	ninja -C build -j$(JOBS)
@@ -19,6 +19,15 @@ test: test-packages build/build.ninja
 test-sanitized: test-packages build-asan/build.ninja
 	ninja -C build-asan -j$(JOBS) all tests
 	ctest --test-dir build-asan -j$(JOBS) --output-on-failure
+
+# The ad tests under ThreadSanitizer: the networks and the configuration request report from other threads.
+test-threads: test-packages
+	cmake -B build-tsan -G Ninja -DSANITIZE=thread -DTEST_FOLDERS="tests/ads;tests/support"
+	ninja -C build-tsan -j$(JOBS) tests
+	ctest --test-dir build-tsan -j$(JOBS) --output-on-failure
+
+tidy: test-packages
+	find src tools -name '*.cpp' | xargs -P$(JOBS) -I{} clang-tidy --quiet {} -- -std=c++20 -Isrc -Itools -DFMT_SHARED
 
 bench: test-packages build/build.ninja
 	ninja -C build -j$(JOBS) bench

@@ -1,1 +1,1 @@
-// Lets a layer be declared before it has sources.
+// The precompiled header needs a source file to belong to.

@@ -1,8 +1,10 @@
 enable_testing()
 include(GoogleTest)
 
-file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
-add_executable(tests EXCLUDE_FROM_ALL ${test_sources} cmake/empty.cpp)
+set(TEST_FOLDERS tests CACHE STRING "The folders whose tests are built")
+list(TRANSFORM TEST_FOLDERS APPEND "/*.cpp" OUTPUT_VARIABLE test_patterns)
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${test_patterns})
+add_executable(tests EXCLUDE_FROM_ALL ${test_sources})
 target_include_directories(tests PRIVATE tests)
 # Test bodies gain nothing from the optimiser, and compile three times faster without it.
 target_compile_options(tests PRIVATE -O0)
