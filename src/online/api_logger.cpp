@@ -1,5 +1,6 @@
 #include "online/api_logger.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <sstream>

@@ -1,5 +1,6 @@
 #include "bench/meters.h"
 
+#include <cmath>
 #include <malloc.h>
 #include <sys/resource.h>
 

@@ -1,5 +1,6 @@
 #include "synth/score.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 #include "synth/notation.h"

@@ -1,5 +1,6 @@
 #include "ads/mediation/mediation_data.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace ember::inline Velmora::inline AdManagement::inline Common {

@@ -1,5 +1,7 @@
 #include "engine/content/bindings.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/values.h"
 #include "engine/scene/faults.h"
 #include "engine/scene/find.h"

@@ -1,5 +1,6 @@
 #include "engine/content/description.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 #include "engine/content/node.h"

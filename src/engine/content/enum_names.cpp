@@ -1,5 +1,6 @@
 #include "engine/content/enum_names.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace ember {

@@ -1,5 +1,7 @@
 #include "engine/content/reader.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/loading/builder.h"
 #include "engine/content/loading/expansion.h"
 #include "engine/scene/internal/type_name.h"

@@ -1,5 +1,8 @@
 #include "engine/content/validation.h"
 
+#include <fmt/core.h>
+#include <map>
+
 #include "engine/content/content.h"
 #include "engine/content/loading/builder.h"
 #include "engine/scene/internal/lifecycle.h"

@@ -1,5 +1,6 @@
 #include "engine/scene/layers.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/content/content.h"

@@ -1,6 +1,7 @@
 #include "platform/audio/speaker.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include <cmath>
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>

@@ -1,5 +1,7 @@
 #include "engine/content/loading/builder.h"
 
+#include <fmt/core.h>
+
 #include "engine/content/loading/expansion.h"
 #include "engine/content/values.h"
 #include "engine/scene/layers.h"

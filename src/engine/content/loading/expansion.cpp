@@ -1,5 +1,7 @@
 #include "engine/content/loading/expansion.h"
 
+#include <algorithm>
+
 #include "engine/content/content.h"
 
 namespace ember {

@@ -1,5 +1,6 @@
 #include "engine/scene/internal/directory.h"
 
+#include <utility>
 #include <memory>
 #include <unordered_map>
 
