@@ -1,8 +1,8 @@
 #include "bench/meters.h"
 
-#include <cmath>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <cmath>
 
 #include <algorithm>
 #include <cstdlib>

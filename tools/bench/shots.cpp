@@ -46,7 +46,8 @@ constexpr int kFrames = 300;
 constexpr int kRepetitions = 5;
 
 Vec2 EnemyPlace(int index) {
-  return Vec2(-2.5F, 1) + Vec2(index % kEnemiesInRow, index / kEnemiesInRow) * Vec2(0.55F, 0.7F);
+  const int row = index / kEnemiesInRow;
+  return Vec2(-2.5F, 1) + Vec2(index % kEnemiesInRow, row) * Vec2(0.55F, 0.7F);
 }
 
 void PlaceEnemies() {

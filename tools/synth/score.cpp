@@ -1,7 +1,7 @@
 #include "synth/score.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "synth/notation.h"
 

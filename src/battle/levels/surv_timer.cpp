@@ -10,7 +10,7 @@ namespace ember {
 namespace {
 
 constexpr int kWarningSeconds = 10;
-constexpr int kBlinkFrames = 10;
+constexpr int64_t kBlinkFrames = 10;
 constexpr Color kWarningColor{1, 0, 0, 1};
 
 }  // namespace

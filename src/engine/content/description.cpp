@@ -1,7 +1,7 @@
 #include "engine/content/description.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/content/node.h"
 

@@ -21,6 +21,7 @@ float GlyphSizeNear(float pixelSize) {
 
 Pixel ToPixel(Color color) {
   const float alpha = Clamp01(color.a);
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative, and lround is a call.
   const auto byte = [&](float value) { return static_cast<Pixel>(Clamp01(value) * alpha * 255 + 0.5F); };
   return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }

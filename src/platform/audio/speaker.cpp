@@ -1,10 +1,10 @@
 #include "platform/audio/speaker.h"
 
 #define AL_ALEXT_PROTOTYPES
-#include <cmath>
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <cmath>
 
 #include <algorithm>
 #include <array>
@@ -202,7 +202,7 @@ void Speaker::Feed() {
 
 std::vector<float> Speaker::Render(double seconds) {
   const auto frames = static_cast<ALCsizei>(std::lround(seconds * kLoopbackRate));
-  std::vector<float> samples(2 * frames);
+  std::vector<float> samples(size_t{2} * frames);
   constexpr auto kSlice = static_cast<ALCsizei>(Stream::kPieceSeconds * kLoopbackRate);
   for (ALCsizei done = 0; state->open && done < frames; done += kSlice) {
     Feed();

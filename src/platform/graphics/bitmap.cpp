@@ -26,8 +26,8 @@ void HalveRows(const Pixel* upper, const Pixel* lower, int width, Pixel* out) {
   for (; x + 2 * kLanes <= width; x += 2 * kLanes) StoreLanes(out + x / 2, Means(upper + x, lower + x));
   for (; x < width; x += 2) {
     const int right = std::min(x + 1, width - 1);
-    const std::array<Pixel, 2 * kLanes> above{upper[x], upper[right]};
-    const std::array<Pixel, 2 * kLanes> below{lower[x], lower[right]};
+    const std::array<Pixel, size_t{2} * kLanes> above{upper[x], upper[right]};
+    const std::array<Pixel, size_t{2} * kLanes> below{lower[x], lower[right]};
     out[x / 2] = Means(above.data(), below.data())[0];
   }
 }

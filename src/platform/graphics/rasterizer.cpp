@@ -104,6 +104,7 @@ void Blend(const DrawShape& shape, const Pixel* source, Pixel* target, int count
 
 /// A texel coordinate in 256ths, kept between the centres of the first and the last texel.
 int Fixed(float texel, int size) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative, and lround is a call.
   return static_cast<int>(std::clamp(texel, 0.0F, static_cast<float>(size - 1)) * 256 + 0.5F);
 }
 

@@ -40,7 +40,9 @@ void Transfer::SetMessage(const HttpRequest& request) {
   curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   for (const auto& [name, value] : request.headers) {
     // "Name;" is libcurl's way to write a header with an empty value.
-    headers = curl_slist_append(headers, (name + (value.empty() ? ";" : ": " + value)).c_str());
+    std::string line = name;
+    line.append(value.empty() ? ";" : ": ").append(value);
+    headers = curl_slist_append(headers, line.c_str());
   }
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
 }

@@ -105,7 +105,7 @@ BattleReport Career::Fight(int level, bool boosted) {
   if (boosted) TakeBoosters();
   menus.StartLevel(level);
   ++battles;
-  const BattleReport battle = FlyBattle(game, false, [this] {
+  BattleReport battle = FlyBattle(game, false, [this] {
     if (booster::IsCarried(booster::kBomb) && FindWithTag("heathboss")) game.TapButton("bombIcon", 0);
   });
   if (battle.outcome == BattleReport::Outcome::Stalled) throw std::runtime_error(battle.Summary());

@@ -1,8 +1,8 @@
 #include "engine/scene/internal/directory.h"
 
-#include <utility>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace ember {
 namespace {
