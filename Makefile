@@ -4,7 +4,7 @@ SEED ?= 1
 MONKEY = monkey --hours $(HOURS) --seed $(SEED) --jobs $(JOBS)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.h')
 
-.PHONY: build play test test-sanitized test-threads tidy bench campaign career monkey monkey-sanitized format check-format clean packages test-packages
+.PHONY: build play test test-sanitized test-threads tidy bench campaign career screenshots monkey monkey-sanitized format check-format clean packages test-packages
 
 build: packages build/build.ninja
 	ninja -C build -j$(JOBS)
@@ -38,6 +38,9 @@ campaign: build
 
 career: build
 	build/career --jobs $(JOBS) $(ARGS)
+
+screenshots: build
+	tools/screenshots/draw build/playtest build/screenshots $(JOBS) $(ARGS)
 
 monkey: build
 	build/$(MONKEY)
