@@ -16,9 +16,10 @@ test: test-packages build/build.ninja
 	ninja -C build -j$(JOBS) all tests bench
 	ctest --test-dir build -j$(JOBS) --output-on-failure
 
+# Leaves the kill tests to `make test`: their hundreds of launches would take a quarter of an hour of processor time here.
 test-sanitized: test-packages build-asan/build.ninja
 	ninja -C build-asan -j$(JOBS) all tests
-	ctest --test-dir build-asan -j$(JOBS) --output-on-failure
+	ctest --test-dir build-asan -j$(JOBS) --output-on-failure -E KilledGame\\.
 
 # The ad tests under ThreadSanitizer: the networks and the configuration request report from other threads.
 test-threads: test-packages

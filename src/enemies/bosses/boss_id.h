@@ -23,7 +23,7 @@ class BossID : public Component {
   bool INIT = false;
   bool initFinish = false;
   int BossId = 0;
-  Ref<FXSound> _FXSound;
+  Ref<FXSound> _FXSound;  // NOLINT(bugprone-reserved-identifier)
   std::vector<Ref<Object>> result;
   std::vector<Ref<Object>> VOLX_name;
   std::vector<int> ShotSourceID;

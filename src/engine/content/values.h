@@ -91,6 +91,7 @@ void ReadValue(std::map<std::string, T, Less>& values, const Node& node, const R
   for (const auto& [key, entry] : node.Entries()) ReadValue(values[key], entry, reader);
 }
 
+// NOLINTBEGIN(bugprone-branch-clone): the order of the tests matters.
 template <class T>
 constexpr bool MayHoldRefs() {
   if constexpr (std::is_base_of_v<RefBase, T> || requires(T value) { value.VisitRefs(RefVisitor{}); }) {
@@ -107,6 +108,7 @@ constexpr bool MayHoldRefs() {
     return false;
   }
 }
+// NOLINTEND(bugprone-branch-clone)
 
 /// Only for types that `MayHoldRefs`.
 template <class T>

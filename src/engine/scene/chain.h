@@ -7,7 +7,7 @@ template <class T>
 struct Link {
   Link() = default;
   Link(const Link&) {}
-  Link& operator=(const Link&) { return *this; }
+  Link& operator=(const Link&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
   T* item = nullptr;  ///< Null while the link is in no chain.
   Link* previous = nullptr;

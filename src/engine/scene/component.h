@@ -103,7 +103,7 @@ class Component : public Entity {
   struct State {
     State() = default;
     State(const State&) {}
-    State& operator=(const State&) { return *this; }
+    State& operator=(const State&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
     Object* object = nullptr;
     ComponentType* type = nullptr;

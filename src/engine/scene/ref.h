@@ -39,7 +39,7 @@ class Entity {
   Entity();
   /// Identity is never copied.
   Entity(const Entity&) : Entity() {}
-  Entity& operator=(const Entity&) { return *this; }
+  Entity& operator=(const Entity&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
 
  private:
   friend class Copier;
