@@ -40,7 +40,8 @@ void AdManager::Describe(Schema<AdManager>& schema) {
 void AdManager::OnCreate() {
   int handlers = 0;
   OnRewardEarnedEvent.ForEachHandler([&handlers](const Component&, std::string_view) { ++handlers; });
-  LogDetail("AdManager OnRewardEarned event invokations: {}", handlers);
+  // Its own level, as the live manager, if any, may log at another.
+  if (logging == LoggingMode::Detailed) Log::Debug("AdManager OnRewardEarned event invokations: {}", handlers);
   if (Instance) {
     object().SetActive(false);
     Destroy(object());
@@ -92,7 +93,7 @@ void AdManager::DeliverRewards() {
     LogBasic("User rewarded!");
     LogDetail("User rewarded by {}", reward.mediator->Provider());
   }
-  OnRewardEarnedEvent.Raise(static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+  OnRewardEarnedEvent.RaiseUntilFault(static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
 }
 
 void AdManager::SetAdsEnabled(bool enabled) {

@@ -108,6 +108,7 @@ class AdManager : public Component {
   void UnregisterBanner(const AdmobBanner& banner);
   bool BannerExists() const { return !banners.empty(); }
 
+  // A handler of the three video events that throws ends the raise, and the event loses all its handlers.
   /// The sum of the rewards of one frame.
   Event<int> OnRewardEarnedEvent;
   Event<> OnRewardedClosedEvent, OnRewardedCancelledEvent, OnAdsEnabled, OnAdsDisabled, OnAdsReady;
@@ -150,6 +151,7 @@ class AdManager : public Component {
   bool CanShow(const Unit& unit) const;
   void Show(AdKind kind);
   void Show(const Unit& unit);
+  void EndLateRewardWait();
 
   bool ShouldUpdateMediationInfo() const;
   Routine GetMediationInfoRoutine(std::string url);
@@ -173,6 +175,8 @@ class AdManager : public Component {
   std::vector<Reward> rewards;
   const Mediator* lastShownInterstitial = nullptr;
   const Mediator* lastShownRewarded = nullptr;
+  /// Whose video closed before its reward came. Another rewarded show ends the wait.
+  Ref<Component> awaitingLateReward;
   std::vector<Ref<AdmobBanner>> banners;
 };
 

@@ -28,6 +28,7 @@ bool AdManager::PlayVideo(Component& owner, std::function<void()> pay, std::func
   Instance->OnRewardEarnedEvent.Clear();
   Instance->OnRewardedClosedEvent.Clear();
   Instance->OnRewardedCancelledEvent.Clear();
+  Instance->awaitingLateReward = {};
 
   const auto viewing = std::make_shared<Viewing>(Viewing{std::move(pay)});
   Instance->OnRewardEarnedEvent.Subscribe(owner, [&owner, viewing](int) {
@@ -38,8 +39,8 @@ bool AdManager::PlayVideo(Component& owner, std::function<void()> pay, std::func
   Instance->OnRewardedClosedEvent.Subscribe(owner, [&owner, viewing, closed = std::move(closed)] {
     Instance->OnRewardedClosedEvent.Unsubscribe(owner);
     viewing->closed = true;
-    // The reward may still trail the close, but its handler must not be left to take that of a later video.
-    if (!viewing->rewarded) owner.CallWhen([] { return !IsAdInProgress(); }, [&owner] { ForgetVideo(owner); });
+    // A reward that trails the close still pays, but that of the next video does not.
+    if (!viewing->rewarded) Instance->awaitingLateReward = &owner;
     if (closed) closed();
     viewing->Settle();
   });
@@ -64,6 +65,7 @@ bool AdManager::IsAdInProgress() {
 void AdManager::Show(AdKind kind) {
   const bool rewarded = kind == AdKind::Rewarded;
   if (!MayShow(kind) || ReadyFor(kind).empty()) return;
+  if (rewarded) EndLateRewardWait();
   LogDetail("Trying to show {}...", Word(kind));
   for (const std::string& provider : mediationData->Priority(kind)) {
     if (ReadyFor(kind).erase(provider) == 0) continue;
@@ -94,8 +96,13 @@ void AdManager::Show(const Unit& unit) {
   LogDetail("Trying to show {} {}... ({})", unit.provider, Word(unit.kind), *unit.name);
   Mediator& mediator = *FindMediator(unit.provider);
   if (mediator.IsDefaultAd(*unit.name)) ReadyFor(unit.kind).erase(std::string(unit.provider));
+  if (unit.kind == AdKind::Rewarded) EndLateRewardWait();
   unit.kind == AdKind::Rewarded ? OnShowRewarded() : OnShowInterstitial();
   mediator.Show(unit.kind, *unit.name);
+}
+
+void AdManager::EndLateRewardWait() {
+  if (const Ref<Component> owner = std::exchange(awaitingLateReward, {})) ForgetVideo(*owner);
 }
 
 void AdManager::ResetInterstitialTime() {
@@ -128,13 +135,13 @@ void AdManager::OnAdClosing(const Mediator& mediator, bool isRewarded) {
   handleUnpause = true;
   if (&mediator != (isRewarded ? lastShownRewarded : lastShownInterstitial)) return;
   LogDetail("Closed {} {}!", mediator.Provider(), isRewarded ? "rewarded" : "interstitial");
-  if (isRewarded) OnRewardedClosedEvent.Raise();
+  if (isRewarded) OnRewardedClosedEvent.RaiseUntilFault();
 }
 
 void AdManager::OnRewardedCancelled(const Mediator& mediator) {
   if (&mediator != lastShownRewarded) return;
   LogDetail("Cancelled {} rewarded!", mediator.Provider());
-  OnRewardedCancelledEvent.Raise();
+  OnRewardedCancelledEvent.RaiseUntilFault();
 }
 
 void AdManager::EarnReward(const Mediator& mediator, int amount) {

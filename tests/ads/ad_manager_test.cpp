@@ -51,13 +51,13 @@ class Mediation : public OnlineTest {
     Launch();
   }
 
-  /// The frames go on while the report is being made.
+  /// The frames go on while the report is being made, and for most of a second after it.
   void Report(What what) {
     const auto& network = static_cast<ScriptedChartboost&>(*device.GetServices().chartboost);
     std::thread reporter(network.listener, ChartboostService::Notice{what, AdKind::Rewarded, "Default"});
     Step(2);
     reporter.join();
-    Step(2);
+    Wait(0.7F);
   }
 
   void Wait(float seconds) { Settle(static_cast<int>(seconds * Time::kFramesPerSecond)); }

@@ -56,6 +56,23 @@ class Event {
     }
     --raising_;
   }
+  /// As `Raise`, but a handler that throws ends the raise, and the event drops every handler.
+  void RaiseUntilFault(Args... args) {
+    ++raising_;
+    bool failed = false;
+    for (size_t i = 0, count = handlers_.size(); i < count && !failed; ++i) {
+      Handler& handler = *handlers_[i];
+      if (!handler.IsLive()) continue;
+      try {
+        handler.call(args...);
+      } catch (...) {
+        Faults::ReportCurrent(handler.owner.get());
+        failed = true;
+      }
+    }
+    --raising_;
+    if (failed) Clear();
+  }
 
  private:
   struct Handler {
