@@ -49,14 +49,15 @@ Routine AdManager::GetMediationInfoRoutine(std::string url) {
 }
 
 void AdManager::OnMediationInfoRecieved(int responseCode, const std::string& response) {
-  // The body holds keys and signatures, so neither it nor a parser's quotation of it is logged.
-  if (logging != LoggingMode::Disabled) Log::Debug("Mediation info recieved: {}", responseCode);
+  LogBasic("Mediation info recieved: {}", responseCode);
+  LogDetail("Mediation info recieved: {} - {}", responseCode, MediationData::ForTheLog(response));
   if (responseCode != kStatusOk) return;
-  if (std::optional<MediationData> parsed = MediationData::Parse(response)) {
+  std::string error;
+  if (std::optional<MediationData> parsed = MediationData::Parse(response, &error)) {
     mediationData = std::move(parsed);
   } else {
     LogBasic("Could not convert mediation data!");
-    LogDetail("Could not convert mediation data! Error: {}", "not a JSON object");
+    LogDetail("Could not convert mediation data! Error: {}", error);
     if (!mediationData) return;
   }
   LogDetail("Interstitial mediation order: {}\nRewarded mediation order: {}",

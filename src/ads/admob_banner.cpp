@@ -47,8 +47,8 @@ void AdmobBanner::Initialize(const std::string& id) {
 
 void AdmobBanner::RequestBanner() {
   if (!android || !bannersEnabled) return;
-  if (!IsLive()) return LogDetail("Trying to load admob banner but its object is switched off!");
-  if (bannerID.empty()) return LogDetail("Trying to load admob banner but the id is not set!");
+  if (!IsLive()) return LogDetailError("Trying to load admob banner but its object is switched off!");
+  if (bannerID.empty()) return LogDetailError("Trying to load admob banner but the id is not set!");
   LogDetail("Requesting Admob banner...");
   DestroyBanner();
   inbox = std::make_shared<ReportInbox>();
@@ -66,7 +66,7 @@ void AdmobBanner::OnLoaded() {
 }
 
 void AdmobBanner::OnFailed(const std::string& message) {
-  LogDetail("Admob banner failed to load: {}", message);
+  LogDetailError("Admob banner failed to load: {}", message);
   if (!bannersEnabled || !AdManager::Instance) return;
   AdManager::Instance->QueueRetry([self = Ref(this)] {
     if (self) self->RequestBanner();

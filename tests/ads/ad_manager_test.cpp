@@ -169,6 +169,7 @@ TEST_F(Mediation, SecretsStayOutOfTheMostDetailedLog) {
   const std::string log = testing::internal::GetCapturedStderr();
   Log::debugEnabled = wasEnabled;
   EXPECT_THAT(log, testing::HasSubstr("Mediation App Version: 7"));
+  EXPECT_THAT(log, testing::HasSubstr(R"json("app_signature":"(hidden)")json"));
   EXPECT_THAT(log, testing::Not(testing::ContainsRegex("hush|private")));
 }
 

@@ -12,6 +12,11 @@ void LogDetail(fmt::format_string<Args...> format, Args&&... args) {
   if (AdLogging() == LoggingMode::Detailed) Log::Debug(format, std::forward<Args>(args)...);
 }
 
+template <class... Args>
+void LogDetailError(fmt::format_string<Args...> format, Args&&... args) {
+  if (AdLogging() == LoggingMode::Detailed) Log::Error(format, std::forward<Args>(args)...);
+}
+
 /// For a line that the detailed level words otherwise.
 template <class... Args>
 void LogBasic(fmt::format_string<Args...> format, Args&&... args) {

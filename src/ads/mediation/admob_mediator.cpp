@@ -15,7 +15,7 @@ void AdmobMediator::Initialize(const std::string& appID, std::string interstitia
                                std::vector<std::string> extraInterstitialIDs, std::string rewardedID,
                                std::vector<std::string> extraRewardedIDs, bool interstitialEnabled,
                                bool rewardedEnabled) {
-  if (appID.empty()) return LogDetail("Trying to initialize Admob but the appID is not set!");
+  if (appID.empty()) return LogDetailError("Trying to initialize Admob but the appID is not set!");
   LogDetail("Initializing Admob...");
   defaultInterstitialID = std::move(interstitialID);
   defaultRewardedID = std::move(rewardedID);
@@ -36,7 +36,7 @@ bool AdmobMediator::CanShow(AdKind kind, const std::string& id) const {
 }
 
 void AdmobMediator::Request(AdKind kind, const std::string& id) {
-  if (id.empty()) return LogDetail("Trying to load Admob {}, but the id is not set!", Word(kind));
+  if (id.empty()) return LogDetailError("Trying to load Admob {}, but the id is not set!", Word(kind));
   LogDetail("Requesting Admob {}... ({})", Word(kind), id);
   ads.erase({kind, id});
   (ads[{kind, id}] = Service().CreateAd(kind, id, ListenerFor(kind, id)))->Load();
@@ -49,7 +49,7 @@ AdmobService::Listener AdmobMediator::ListenerFor(AdKind kind, const std::string
     if (isDefault) Ready(kind);
   };
   const auto failed = [this, kind, id](const std::string& message) {
-    LogDetail("Admob {} failed to load: {}", Word(kind), message);
+    LogDetailError("Admob {} failed to load: {}", Word(kind), message);
     Retry(kind, id);
   };
   const auto rewarded = [this, id](double amount) {

@@ -44,7 +44,7 @@ void ChartboostMediator::Hear(const Notice& notice) {
       LogDetail("Chartboost {} has been loaded. ({})", Word(notice.kind), notice.location);
       return Ready(notice.kind);
     case Notice::What::FailedToLoad:
-      LogDetail("Chartboost {} failed to load ({}): {}", Word(notice.kind), notice.location, notice.error);
+      LogDetailError("Chartboost {} failed to load ({}): {}", Word(notice.kind), notice.location, notice.error);
       return Retry(notice.kind, notice.location);
     case Notice::What::Opened: return Opened();
     case Notice::What::Completed:

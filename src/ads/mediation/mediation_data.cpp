@@ -1,12 +1,14 @@
 #include "ads/mediation/mediation_data.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace ember::inline Velmora::inline AdManagement::inline Common {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 const Json& Member(const Json& record, const char* key) {
   static const Json kMissing;
@@ -33,11 +35,39 @@ Record RecordOf(const Json& value, Keys... keys) {
   return {TextOf(Member(value, keys))...};
 }
 
+/// Names the place of a fault but quotes nothing of the text, which may hold secrets.
+Json Read(std::string_view json, std::string* error) {
+  try {
+    return Json::parse(json);
+  } catch (const Json::parse_error& fault) {
+    if (error) *error = fmt::format("syntax error at byte {}", fault.byte);
+    return Json::value_t::discarded;
+  }
+}
+
+/// Hides what a member of these names holds, at any depth.
+void HideSecrets(Json& value) {
+  static constexpr std::string_view kSecrets[] = {"app_signature", "sdk_key"};
+  if (value.is_array()) std::ranges::for_each(value, HideSecrets);
+  if (!value.is_object()) return;
+  for (auto& [key, member] : value.items()) {
+    if (std::ranges::find(kSecrets, key) != std::end(kSecrets)) {
+      member = "(hidden)";
+    } else {
+      HideSecrets(member);
+    }
+  }
+}
+
 }  // namespace
 
-std::optional<MediationData> MediationData::Parse(std::string_view json) {
-  const Json reply = Json::parse(json, nullptr, false);
-  if (!reply.is_object()) return std::nullopt;
+std::optional<MediationData> MediationData::Parse(std::string_view json, std::string* error) {
+  const Json reply = Read(json, error);
+  if (reply.is_discarded()) return std::nullopt;
+  if (!reply.is_object()) {
+    if (error) *error = "not a JSON object";
+    return std::nullopt;
+  }
   return MediationData{
       TextOf(Member(reply, "version")),
       RecordOf<Chartboost>(Member(reply, "chartboost"), "app_id", "app_signature"),
@@ -50,6 +80,13 @@ std::optional<MediationData> MediationData::Parse(std::string_view json) {
       TextsOf(Member(reply, "rewarded")),
       IntOf(Member(reply, "app_version")),
   };
+}
+
+std::string MediationData::ForTheLog(std::string_view json) {
+  Json reply = Read(json, nullptr);
+  if (reply.is_discarded()) return fmt::format("({} bytes that are not JSON)", json.size());
+  HideSecrets(reply);
+  return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace ember::inline Velmora::inline AdManagement::inline Common

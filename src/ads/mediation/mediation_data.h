@@ -27,8 +27,11 @@ struct MediationData {
     std::string app_id, interstitial_video_zone_id, rewarded_video_zone_id;
   };
 
-  /// None unless the text is a JSON object. What is missing, or of another type, is empty or 0.
-  static std::optional<MediationData> Parse(std::string_view json);
+  /// None unless the text is a JSON object, and then `error` says why. What is missing, or of another type, is empty
+  /// or 0.
+  static std::optional<MediationData> Parse(std::string_view json, std::string* error = nullptr);
+  /// The reply as the log may show it: without the values of its signatures and keys, which are secrets.
+  static std::string ForTheLog(std::string_view json);
 
   /// Provider names, the most wanted first.
   const std::vector<std::string>& Priority(AdKind kind) const {

@@ -15,7 +15,7 @@ bool Mediator::IsDefaultAd(const std::string& unit) const {
 
 void Mediator::Show(AdKind kind, const std::string& unit) {
   if (!CanShow(kind, unit)) {
-    LogDetail("Trying to show {} {}, but it's not loaded!{}", Title(), Word(kind), UnitNote(unit));
+    LogDetailError("Trying to show {} {}, but it's not loaded!{}", Title(), Word(kind), UnitNote(unit));
     AfterAdClosed(kind == AdKind::Rewarded);
     return;
   }
