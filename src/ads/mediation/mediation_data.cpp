@@ -41,22 +41,26 @@ Json Read(std::string_view json, std::string* error) {
     return Json::parse(json);
   } catch (const Json::parse_error& fault) {
     if (error) *error = fmt::format("syntax error at byte {}", fault.byte);
-    return Json::value_t::discarded;
+  } catch (const Json::exception&) {
+    if (error) *error = "a number out of range";
   }
+  return Json::value_t::discarded;
 }
 
-/// Hides what a member of these names holds, at any depth.
-void HideSecrets(Json& value) {
+/// Hides what the members of these names hold, at any depth. False when the value nests too deeply to be shown.
+bool HideSecrets(Json& value, int depth = 0) {
   static constexpr std::string_view kSecrets[] = {"app_signature", "sdk_key"};
-  if (value.is_array()) std::ranges::for_each(value, HideSecrets);
-  if (!value.is_object()) return;
+  constexpr int kDeepestShown = 16;
+  if (depth > kDeepestShown) return false;
+  if (!value.is_structured()) return true;
   for (auto& [key, member] : value.items()) {
-    if (std::ranges::find(kSecrets, key) != std::end(kSecrets)) {
+    if (value.is_object() && std::ranges::find(kSecrets, key) != std::end(kSecrets)) {
       member = "(hidden)";
-    } else {
-      HideSecrets(member);
+    } else if (!HideSecrets(member, depth + 1)) {
+      return false;
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -85,7 +89,7 @@ std::optional<MediationData> MediationData::Parse(std::string_view json, std::st
 std::string MediationData::ForTheLog(std::string_view json) {
   Json reply = Read(json, nullptr);
   if (reply.is_discarded()) return fmt::format("({} bytes that are not JSON)", json.size());
-  HideSecrets(reply);
+  if (!HideSecrets(reply)) return fmt::format("({} bytes that nest too deeply to show)", json.size());
   return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
