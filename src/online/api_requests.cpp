@@ -28,7 +28,8 @@ constexpr Endpoint kGetUserRanks{.name = "GetUserRanks", .verb = "GET"};
 constexpr Endpoint kGetLevelRanks{.name = "GetLevelRanks",
                                   .verb = "GET",
                                   .addressLabel = "GetLevelRanksURL: ",
-                                  .replyLabel = "GetLevelRanksResponse: "};
+                                  .replyLabel = "GetLevelRanksResponse: ",
+                                  .replyOnlyWhenOk = true};
 
 ApiCall Prepare(const API& api, const Endpoint& endpoint, std::vector<std::string> path, std::string body = {}) {
   return {endpoint, std::move(path), std::move(body), api.Token(), api.Password()};
