@@ -49,7 +49,8 @@ void PvpAiPlayer::OnStart() {
   Join();
   Run(Progress());
   Run(DropLives());
-  Run(ChangeShips(GetBestShip(speedDifficultyLevel, difficultyData.MaxDifficulty()), Rules().aiShipChangeChance));
+  bestAvailableShip = GetBestShip(speedDifficultyLevel, difficultyData.MaxDifficulty());
+  Run(ChangeShips(bestAvailableShip, Rules().aiShipChangeChance));
 }
 
 void PvpAiPlayer::SetDifficulty() {

@@ -21,6 +21,8 @@ class PvpAiPlayer : public PvpOpponent {
   float Speed() const { return speed; }
   int LifeDropChance() const { return lifeDropChance; }
   float CurrentWaveTimeTotal() const { return waveTime; }
+  /// The highest ship that it may change to.
+  int BestAvailableShip() const { return bestAvailableShip; }
 
   PvpDifficultyData difficultyData;
 
@@ -34,6 +36,7 @@ class PvpAiPlayer : public PvpOpponent {
   Routine ChangeShips(int bestShipIndex, int changeChance);
   void ChangeRandomShip(int minIndex, int maxIndex);
 
+  int bestAvailableShip = 0;
   int speedDifficultyLevel = 0;
   int lifeDropDifficultyLevel = 0;
   float speed = 0;
