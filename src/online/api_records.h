@@ -81,6 +81,12 @@ struct ErrorResponse {
 struct IdResponse {
   std::string id;
 };
+using LogoutResponse = IdResponse;
+using UpdateUserResponse = IdResponse;
+/// The id is a new one.
+using ResetUserResponse = IdResponse;
+/// The id under which the server keeps the run.
+using UpdateRunResponse = IdResponse;
 
 struct GetOpponentsResponse {
   std::vector<PvpRunObject> runs;

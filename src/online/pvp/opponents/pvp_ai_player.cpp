@@ -12,10 +12,11 @@
 namespace ember {
 namespace {
 
-constexpr Range kDefaultWaveTime{5, 60};
-constexpr Range kLifeDropWaitTime{3, 4};
-constexpr Range kChangeShipWaitTime{5, 6};
-constexpr Range kTickTime{0.8F, 1.2F};
+using Self = PvpAiPlayer;
+constexpr Range kLifeDropWaitTime{Self::MinLifeDropWaitTime, Self::MaxLifeDropWaitTime};
+constexpr Range kLifeDropTickTime{Self::MinLifeDropTickTime, Self::MaxLifeDropTickTime};
+constexpr Range kChangeShipWaitTime{Self::MinChangeShipInitialTickTime, Self::MaxChangeShipInitialTickTime};
+constexpr Range kChangeShipTickTime{Self::MinChangeShipTickTime, Self::MaxChangeShipTickTime};
 constexpr float kProtectionSeconds = 3;
 
 constexpr float kLeastBestShip = 3;
@@ -65,7 +66,7 @@ void PvpAiPlayer::SetDifficulty() {
 void PvpAiPlayer::BeforeWave() {
   const Object& wave = *LevelManagerMultiplayer::Instance->Waves.at(waveIndex).waveObject;
   const PvpStatistics::WaveStatistics& record = PvpStatistics::Instance()->GetWaveData(wave.Name());
-  Range range = kDefaultWaveTime;
+  Range range{DefaultMinWaveTime, DefaultMaxWaveTime};
   if (record.HasTime()) {
     const auto& data = wave.Get<PvpWaveData>();
     range = {record.averageTime + data.minWaveTimeOffset, record.averageTime + data.maxWaveTimeOffset};
@@ -77,17 +78,22 @@ void PvpAiPlayer::BeforeWave() {
 
 Routine PvpAiPlayer::Progress() {
   co_await Until([] { return IsMatchReady(); });
-  while (waveIndex < WaveCount()) {
-    BeforeWave();
+  if (waveIndex >= WaveCount()) co_return;
+  BeforeWave();
+  while (IsPlaying()) {
     while (IsPlaying() && waveTimePassed < waveTime) {
       pvpUserWidget->ShowTime(waveTimePassed);
       co_await NextFrame();
       waveTimePassed += Time::delta;
     }
-    if (!IsPlaying()) co_return;
-    NextWave();
+    ProgressWave();
   }
-  Finish();
+}
+
+void PvpAiPlayer::ProgressWave() {
+  if (!IsPlaying()) return;
+  NextWave();
+  waveIndex >= WaveCount() ? Finish() : BeforeWave();
 }
 
 Routine PvpAiPlayer::DropLives() {
@@ -95,7 +101,7 @@ Routine PvpAiPlayer::DropLives() {
   co_await Seconds(Draw(kLifeDropWaitTime));
   while (IsPlaying()) {
     TryDropLife();
-    co_await Seconds(Draw(kTickTime));
+    co_await Seconds(Draw(kLifeDropTickTime));
   }
 }
 
@@ -111,7 +117,7 @@ Routine PvpAiPlayer::ChangeShips(int bestShipIndex, int changeChance) {
   co_await Seconds(Draw(kChangeShipWaitTime));
   while (IsPlaying()) {
     if (Utilities::Chance(changeChance)) ChangeRandomShip(0, bestShipIndex);
-    co_await Seconds(Draw(kTickTime));
+    co_await Seconds(Draw(kChangeShipTickTime));
   }
 }
 

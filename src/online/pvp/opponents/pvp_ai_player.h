@@ -9,6 +9,17 @@ namespace ember {
 /// changes ship now and then; the statistics make it stronger while the player wins.
 class PvpAiPlayer : public PvpOpponent {
  public:
+  static constexpr float DefaultMinWaveTime = 5;
+  static constexpr float DefaultMaxWaveTime = 60;
+  static constexpr float MinLifeDropWaitTime = 3;
+  static constexpr float MaxLifeDropWaitTime = 4;
+  static constexpr float MinLifeDropTickTime = 0.8F;
+  static constexpr float MaxLifeDropTickTime = 1.2F;
+  static constexpr float MinChangeShipInitialTickTime = 5;
+  static constexpr float MaxChangeShipInitialTickTime = 6;
+  static constexpr float MinChangeShipTickTime = 0.8F;
+  static constexpr float MaxChangeShipTickTime = 1.2F;
+
   static void Describe(Schema<PvpAiPlayer>& schema);
   void OnStart() override;
 
@@ -31,6 +42,7 @@ class PvpAiPlayer : public PvpOpponent {
   void SetDifficulty();
   void BeforeWave();
   Routine Progress();
+  void ProgressWave();
   Routine DropLives();
   void TryDropLife();
   Routine ChangeShips(int bestShipIndex, int changeChance);
