@@ -48,28 +48,31 @@ float PvpAiPlayer::GenerateWaveTime(float min, float max, float speed, float ran
 void PvpAiPlayer::OnStart() {
   SetDifficulty();
   Join();
+  bestAvailableShip = GetBestShip(speedDifficultyLevel, difficultyData.MaxDifficulty());
   Run(Progress());
   Run(DropLives());
-  bestAvailableShip = GetBestShip(speedDifficultyLevel, difficultyData.MaxDifficulty());
   Run(ChangeShips(bestAvailableShip, Rules().aiShipChangeChance));
 }
 
 void PvpAiPlayer::SetDifficulty() {
   const auto offset = [] { return Random::Int(Rules().minDifficultyOffset, Rules().maxDifficultyOffset + 1); };
   const PvpStatistics& statistics = *PvpStatistics::Instance();
-  speedDifficultyLevel = statistics.speedDifficulty + offset();
+  speedDifficultyWithoutOffset = statistics.speedDifficulty;
+  speedDifficultyLevel = speedDifficultyWithoutOffset + offset();
   speed = difficultyData.GetDifficulty(speedDifficultyLevel).speed;
-  lifeDropDifficultyLevel = statistics.lifeDropDifficulty + offset();
+  lifeDropDifficultyWithoutOffset = statistics.lifeDropDifficulty;
+  lifeDropDifficultyLevel = lifeDropDifficultyWithoutOffset + offset();
   lifeDropChance = difficultyData.GetDifficulty(lifeDropDifficultyLevel).lifeDropChance;
 }
 
 void PvpAiPlayer::BeforeWave() {
   const Object& wave = *LevelManagerMultiplayer::Instance->Waves.at(waveIndex).waveObject;
   const PvpStatistics::WaveStatistics& record = PvpStatistics::Instance()->GetWaveData(wave.Name());
+  levelAverageTime = record.averageTime;
   Range range{DefaultMinWaveTime, DefaultMaxWaveTime};
   if (record.HasTime()) {
     const auto& data = wave.Get<PvpWaveData>();
-    range = {record.averageTime + data.minWaveTimeOffset, record.averageTime + data.maxWaveTimeOffset};
+    range = {levelAverageTime + data.minWaveTimeOffset, levelAverageTime + data.maxWaveTimeOffset};
   } else {
     Log::Debug("PVP-GenerateWaveTime: Default");
   }

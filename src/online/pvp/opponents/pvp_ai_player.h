@@ -34,6 +34,11 @@ class PvpAiPlayer : public PvpOpponent {
   float CurrentWaveTimeTotal() const { return waveTime; }
   /// The highest ship that it may change to.
   int BestAvailableShip() const { return bestAvailableShip; }
+  /// The statistics' levels before the random offset.
+  int SpeedDifficultyWithoutOffset() const { return speedDifficultyWithoutOffset; }
+  int LifeDropDifficultyWithoutOffset() const { return lifeDropDifficultyWithoutOffset; }
+  /// The player's average time for the current wave; 0 for one never cleared.
+  float LevelAverageTime() const { return levelAverageTime; }
 
   PvpDifficultyData difficultyData;
 
@@ -49,6 +54,9 @@ class PvpAiPlayer : public PvpOpponent {
   void ChangeRandomShip(int minIndex, int maxIndex);
 
   int bestAvailableShip = 0;
+  float levelAverageTime = 0;
+  int lifeDropDifficultyWithoutOffset = 0;
+  int speedDifficultyWithoutOffset = 0;
   int speedDifficultyLevel = 0;
   int lifeDropDifficultyLevel = 0;
   float speed = 0;
