@@ -12,8 +12,14 @@ inline constexpr int kPvpRunVersion = 4;
 
 struct UserObject {
   struct Data {
+    /// Its JSON.
+    std::string ToString() const;
+
     std::string name;
   };
+
+  /// Its JSON.
+  std::string ToString() const;
 
   std::string id;
   std::string username;
