@@ -54,18 +54,24 @@ void API::OnQuit() {
   if (!Device::Current().settings.gameServer.empty()) APILogger::Save();
 }
 
+// It runs in one go on the main thread, so nobody sees the account half loaded.
 void API::Start() {
   if (Prefs::GetString(kUsernameKey).empty()) {
     Prefs::SetString(kUsernameKey, GenerateUsername());
     Prefs::Save();
   }
-  account.username = Prefs::GetString(kUsernameKey);
+  InitializeUser(Prefs::GetString(kUsernameKey));
+}
 
+void API::InitializeUser(const std::string& selectedName) {
   CredentialStore& credentials = Device::Current().Credentials();
   MoveOldPassword(credentials);
-  if (!credentials.Get(kPasswordKey)) credentials.Set(kPasswordKey, GeneratePassword(account.username));
-  account.password = credentials.Get(kPasswordKey).value();
+  if (!credentials.Get(kPasswordKey)) credentials.Set(kPasswordKey, GeneratePassword(selectedName));
+  account = {.username = selectedName, .password = credentials.Get(kPasswordKey).value()};
+  OnUserInitialized();
+}
 
+void API::OnUserInitialized() {
   IsInitialized = true;
   Log::Debug("API: User initialized");
 }

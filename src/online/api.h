@@ -66,6 +66,9 @@ class API : public Component {
   bool aiOpponent = true;
 
  private:
+  void InitializeUser(const std::string& selectedName);
+  void OnUserInitialized();
+
   wire::LoginRequest account;
   std::shared_ptr<ApiSession> session;
 };

@@ -35,7 +35,9 @@ void ApiCall::Send(std::function<void(const std::string&)> accept, std::function
                   finish = std::move(finish)](const HttpResponse& response) {
     try {
       if (response.status == 0) throw std::runtime_error(response.error);
-      if (!endpoint.replyLabel.empty()) Log::Debug("{}{}", endpoint.replyLabel, WithoutSecrets(response.body));
+      if (!endpoint.replyLabel.empty() && (response.Ok() || !endpoint.replyOnlyWhenOk)) {
+        Log::Debug("{}{}", endpoint.replyLabel, WithoutSecrets(response.body));
+      }
       if (response.Ok()) {
         accept(response.body);
         ReportProgress("successful");

@@ -27,6 +27,8 @@ struct Endpoint {
   std::string_view addressLabel;
   std::string_view replyLabel;
   std::string_view afterRefusal;
+  /// The reply's body is written only when its status is 200.
+  bool replyOnlyWhenOk = false;
 };
 
 /// One request to the game server: the steps and log lines that all operations share.

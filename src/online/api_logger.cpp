@@ -27,7 +27,7 @@ std::string StarDate() {
 struct Entries final : PerRunBase {
   void Reset() override {
     const std::lock_guard lock(mutex);
-    lines.clear();
+    currentLogs.clear();
     unsaved = 0;
     loaded = false;
   }
@@ -38,8 +38,8 @@ struct Entries final : PerRunBase {
       std::istringstream file(Files::Read(FilePath()).value_or(""));
       std::deque<std::string> stored;
       for (std::string line; std::getline(file, line);) Append(stored, line);
-      for (size_t i = lines.size() - unsaved; i < lines.size(); ++i) Append(stored, lines[i]);
-      lines = std::move(stored);
+      for (size_t i = currentLogs.size() - unsaved; i < currentLogs.size(); ++i) Append(stored, currentLogs[i]);
+      currentLogs = std::move(stored);
     } catch (const std::system_error& error) {
       Log::Error("Failed to load log file: {}", error.what());
     }
@@ -51,7 +51,7 @@ struct Entries final : PerRunBase {
   }
 
   std::mutex mutex;
-  std::deque<std::string> lines;
+  std::deque<std::string> currentLogs;
   size_t unsaved = 0;
   bool loaded = false;
 };
@@ -61,8 +61,8 @@ Entries entries;
 void Add(std::string_view text) {
   const std::lock_guard lock(entries.mutex);
   if (!entries.loaded) entries.Load();
-  Entries::Append(entries.lines, fmt::format("{} {}", StarDate(), text.substr(0, kLongestEntry)));
-  entries.unsaved = std::min(entries.unsaved + 1, entries.lines.size());
+  Entries::Append(entries.currentLogs, fmt::format("{} {}", StarDate(), text.substr(0, kLongestEntry)));
+  entries.unsaved = std::min(entries.unsaved + 1, entries.currentLogs.size());
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void APILogger::Save() {
   const std::lock_guard lock(entries.mutex);
   if (!entries.loaded) entries.Load();
   std::string text;
-  for (const std::string& line : entries.lines) text += line + "\n";
+  for (const std::string& line : entries.currentLogs) text += line + "\n";
   try {
     Files::Replace(FilePath(), text);
     entries.unsaved = 0;

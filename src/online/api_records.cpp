@@ -7,6 +7,9 @@
 
 namespace ember::wire {
 
+std::string UserObject::Data::ToString() const { return ToJson(*this); }
+std::string UserObject::ToString() const { return ToJson(*this); }
+
 EventObject::EventObject(float timeStamp, EventID eventID, std::string eventValue)
     : timeStamp(timeStamp), eventID(eventID), eventValue(std::move(eventValue)) {}
 

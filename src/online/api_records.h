@@ -12,8 +12,14 @@ inline constexpr int kPvpRunVersion = 4;
 
 struct UserObject {
   struct Data {
+    /// Its JSON.
+    std::string ToString() const;
+
     std::string name;
   };
+
+  /// Its JSON.
+  std::string ToString() const;
 
   std::string id;
   std::string username;
@@ -81,6 +87,12 @@ struct ErrorResponse {
 struct IdResponse {
   std::string id;
 };
+using LogoutResponse = IdResponse;
+using UpdateUserResponse = IdResponse;
+/// The id is a new one.
+using ResetUserResponse = IdResponse;
+/// The id under which the server keeps the run.
+using UpdateRunResponse = IdResponse;
 
 struct GetOpponentsResponse {
   std::vector<PvpRunObject> runs;

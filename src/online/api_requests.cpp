@@ -28,7 +28,8 @@ constexpr Endpoint kGetUserRanks{.name = "GetUserRanks", .verb = "GET"};
 constexpr Endpoint kGetLevelRanks{.name = "GetLevelRanks",
                                   .verb = "GET",
                                   .addressLabel = "GetLevelRanksURL: ",
-                                  .replyLabel = "GetLevelRanksResponse: "};
+                                  .replyLabel = "GetLevelRanksResponse: ",
+                                  .replyOnlyWhenOk = true};
 
 ApiCall Prepare(const API& api, const Endpoint& endpoint, std::vector<std::string> path, std::string body = {}) {
   return {endpoint, std::move(path), std::move(body), api.Token(), api.Password()};
@@ -45,7 +46,10 @@ auto Ask(const ApiCall& call, Use use = {}) {
   return promise.GetFuture();
 }
 
-API::Reply<std::string> AskForId(const ApiCall& call) { return Ask<wire::IdResponse>(call, &wire::IdResponse::id); }
+template <class Record>
+API::Reply<std::string> AskForId(const ApiCall& call) {
+  return Ask<Record>(call, &Record::id);
+}
 
 }  // namespace
 
@@ -59,11 +63,11 @@ API::Reply<API::UserObject> API::Login() {
 }
 
 API::Reply<std::string> API::Logout() {
-  const auto logOut = [session = session](const wire::IdResponse& reply) {
+  const auto logOut = [session = session](const wire::LogoutResponse& reply) {
     session->Replace({});
     return reply.id;
   };
-  return Ask<wire::IdResponse>(Prepare(*this, kLogout, {"auth", "logout"}), logOut);
+  return Ask<wire::LogoutResponse>(Prepare(*this, kLogout, {"auth", "logout"}), logOut);
 }
 
 API::Reply<API::UserObject> API::GetUser(const std::string& id) {
@@ -71,15 +75,16 @@ API::Reply<API::UserObject> API::GetUser(const std::string& id) {
 }
 
 API::Reply<std::string> API::UpdateUser(const std::string& id, const UserObject::Data& data) {
-  return AskForId(Prepare(*this, kUpdateUser, {"users", id}, wire::ToJson(data)));
+  return AskForId<wire::UpdateUserResponse>(Prepare(*this, kUpdateUser, {"users", id}, wire::ToJson(data)));
 }
 
 API::Reply<std::string> API::ResetUser(const std::string& id) {
-  return AskForId(Prepare(*this, kResetUser, {"users", id}));
+  return AskForId<wire::ResetUserResponse>(Prepare(*this, kResetUser, {"users", id}));
 }
 
 API::Reply<std::string> API::UpdateRun(const std::string& userId, const PvpRunObject& run) {
-  return AskForId(Prepare(*this, kUpdateRun, {"runs", userId, std::to_string(PvpRunVersion)}, wire::ToJson(run)));
+  return AskForId<wire::UpdateRunResponse>(
+      Prepare(*this, kUpdateRun, {"runs", userId, std::to_string(PvpRunVersion)}, wire::ToJson(run)));
 }
 
 API::Reply<API::GetOpponentsResponse> API::GetOpponents(float combatPower) {

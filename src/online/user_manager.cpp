@@ -4,7 +4,7 @@
 
 #include "engine/core.h"
 #include "engine/scene/event.h"
-#include "platform/prefs.h"
+#include "hangar/profile/user_name.h"
 
 namespace ember {
 namespace {
@@ -16,7 +16,7 @@ bool InMainMenu() { return strcasecmp(Scenes::Name().c_str(), "Main") == 0; }
 
 /// The server counts a name's length in 16-bit units. No character is cut in half.
 std::string DisplayName() {
-  std::string name = Prefs::GetString("UserName", "You");
+  std::string name = UserName::Name;
   int units = 0;
   for (size_t i = 0; i < name.size(); ++i) {
     const auto byte = static_cast<unsigned char>(name[i]);

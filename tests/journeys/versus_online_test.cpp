@@ -135,10 +135,12 @@ TEST_F(OnlineVersusJourney, ASlowReplyIsIgnoredOnceThePlayerHasLeft) {
 }
 
 TEST_F(OnlineVersusJourney, AnAbsurdRunIsTamed) {
-  json events = {Event(0, 100, "0"),   Event(0, 300, "4"),    Event(0, 300, "10"), Event(0, 300, "-1"),
-                 Event(0, 300, "1e9"), Event(1e30, 200, "x"), Event(-5, 200, "1"), Event(0, 200, "99"),
-                 Event(0, 777, "1"),   Event(1, 200, "1")};
+  // Only a ship change reads its value; a time stamp in the past is due at once.
+  json events = {Event(0, 100, "0"),  Event(0, 300, "4"),   Event(0, 300, "10"),
+                 Event(0, 300, "-1"), Event(0, 300, "1e9"), Event(0, 300, "x"),
+                 Event(-5, 200, "1"), Event(0, 200, "99"),  Event(0, 777, "1")};
   for (int i = 0; i < 500; ++i) events.push_back(Event(3, 100, "1"));
+  events.push_back(Event(1e30, 200, "1"));
   Offer(std::vector(20, RunOf(events)));
   server.Answer("GET /users/owner", {json{{"data", {{"name", "<b>\nő" + std::string(5000, 'W')}}}}.dump()});
   UseDevice("device", false);
@@ -146,11 +148,11 @@ TEST_F(OnlineVersusJourney, AnAbsurdRunIsTamed) {
   game->Run(1);
   EXPECT_EQ(Rival().name(), "<b>őWWWWWWWWWW");
   EXPECT_EQ(Rival().CurrentShipIndex(), 4);
-  EXPECT_EQ(Rival().LivesLeft(), 2);
+  EXPECT_EQ(Rival().LivesLeft(), 1);
   EXPECT_EQ(server.Requests("GET /users/owner").size(), 5);
   game->Run(2);
   EXPECT_EQ(Rival().CurrentWaveIndex(), Director().WaveCount() - 1);
-  EXPECT_FALSE(Rival().IsFinished());
+  EXPECT_FALSE(Rival().IsFinished() || Rival().IsDead());
 }
 
 TEST_F(OnlineVersusJourney, ARunWithoutAnOwnerGetsANameAndFinishesWithTheLocalLastWave) {

@@ -171,5 +171,30 @@ TEST_F(VersusJourney, NoWaveOfThePoolsEndsWithoutTheShip) {
   }
 }
 
+TEST_F(VersusJourney, TheComputerChangesToAnotherOfItsAllowedShipsAtEveryTick) {
+  PvpStatistics::Initialize();
+  game->Start("MultiPlayer", GameState::PvP);
+  game->Step(2);
+  Ship().ShieldLifeProtection(600);
+  Director().rules.aiShipChangeChance = 1000;
+  const PvpAiPlayer& rival = Instantiate(Template("pvp/computer_opponent")).Get<PvpAiPlayer>();
+
+  std::vector<std::pair<int, double>> changes;
+  game->RunUntil(
+      [&] {
+        if (rival.CurrentShipIndex() != (changes.empty() ? 0 : changes.back().first)) {
+          changes.emplace_back(rival.CurrentShipIndex(), Time::now);
+        }
+        return changes.size() == 20;
+      },
+      40);
+  ASSERT_EQ(changes.size(), 20);
+  EXPECT_GT(rival.BestAvailableShip(), 0);
+  for (const auto& [ship, at] : changes)
+    EXPECT_THAT(ship, testing::AllOf(testing::Ge(0), testing::Le(rival.BestAvailableShip())));
+  // A tick comes every 0.8 to 1.2 s, and each one changes the ship.
+  for (size_t i = 1; i < changes.size(); ++i) EXPECT_LT(changes[i].second - changes[i - 1].second, 1.25) << i;
+}
+
 }  // namespace
 }  // namespace ember

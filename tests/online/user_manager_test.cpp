@@ -1,7 +1,7 @@
 #include "online/user_manager.h"
 
 #include "app/game.h"
-#include "platform/prefs.h"
+#include "hangar/profile/user_name.h"
 #include "support/online_test.h"
 
 namespace ember {
@@ -31,7 +31,7 @@ class UserManagerTest : public OnlineTest {
 TEST_F(UserManagerTest, LogsInOnceAndUploadsTheNameCutToLength) {
   AcceptLogins();
   server.Answer("PUT /users/u1", {R"({"id":"u2"})"});
-  Prefs::SetString("UserName", "Győző🚀1234567890");
+  UserName::Name = "Győző🚀1234567890";
   Content::AddFile("scenes/Main", kMenu);
   game->Launch();
   Settle();

@@ -3,6 +3,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 
 namespace ember {
@@ -50,5 +51,9 @@ float BinarySerializer::Reader::Float(float least, float most) {
 }
 
 std::string BinarySerializer::Reader::Text(int longest) { return std::string(Take(Int(0, longest))); }
+
+std::string BinarySerializer::Join(const std::string& folder, const std::string& fileName) {
+  return (std::filesystem::path(folder) / fileName).string();
+}
 
 }  // namespace ember

@@ -57,8 +57,20 @@ class BinarySerializer {
     return record;
   }
 
+  template <class Record>
+  static void Serialize(const Record& record, const std::string& path, const std::string& fileName) {
+    Serialize(record, Join(path, fileName));
+  }
+
+  template <class Record>
+  static std::optional<Record> Deserialize(const std::string& path, const std::string& fileName) {
+    return Deserialize<Record>(Join(path, fileName));
+  }
+
  private:
   static constexpr size_t kLargestFile = size_t{1} << 20;
+
+  static std::string Join(const std::string& folder, const std::string& fileName);
 };
 
 }  // namespace ember

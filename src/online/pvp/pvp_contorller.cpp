@@ -219,7 +219,10 @@ void pvpContorller::decCnt() {
   countText->text = "GO";
   CancelCall("decCnt");
   setup::instance->setMulti_gameState();
-  CallLater("enterBattle", kGoSeconds, [this] { asyncLoad.Activate(); });
+  CallLater("enterBattle", kGoSeconds, [this] {
+    asyncLoad.Activate();
+    setup::instance->hideHeader();
+  });
 }
 
 }  // namespace ember

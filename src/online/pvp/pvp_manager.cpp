@@ -34,8 +34,14 @@ void PvpManager::Update(const std::vector<Ref<IPvpPlayer>>& players) {
 }
 
 void PvpManager::Rank(const Ref<IPvpPlayer>& player) {
-  (player->IsFinished() ? finishedPlayers : player->IsDead() ? deadPlayers : alivePlayers).push_back(player);
-  if (!leader || Overtakes(*player, *leader)) leader = player;
+  if (player->IsFinished()) {
+    AddFinishedPlayer(player);
+  } else if (player->IsDead()) {
+    AddDeadPlayer(player);
+  } else {
+    AddAlivePlayer(player);
+  }
+  if (!leader || Overtakes(*player, *leader)) SetLeader(player);
   bestWave = std::max(bestWave, player->CurrentWaveIndex());
   if (player->IsLocalPlayer()) {
     localPlayer = player;

@@ -37,6 +37,10 @@ class PvpManager {
 
  private:
   void Rank(const Ref<IPvpPlayer>& player);
+  void AddFinishedPlayer(const Ref<IPvpPlayer>& player) { finishedPlayers.push_back(player); }
+  void AddDeadPlayer(const Ref<IPvpPlayer>& player) { deadPlayers.push_back(player); }
+  void AddAlivePlayer(const Ref<IPvpPlayer>& player) { alivePlayers.push_back(player); }
+  void SetLeader(const Ref<IPvpPlayer>& player) { leader = player; }
   void ShowCountdown() const;
   PvpResult LeaderWins(PvpResultID result, const char* reason) const;
   void StartDeathTime();

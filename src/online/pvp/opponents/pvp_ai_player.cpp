@@ -12,10 +12,11 @@
 namespace ember {
 namespace {
 
-constexpr Range kDefaultWaveTime{5, 60};
-constexpr Range kLifeDropWaitTime{3, 4};
-constexpr Range kChangeShipWaitTime{5, 6};
-constexpr Range kTickTime{0.8F, 1.2F};
+using Self = PvpAiPlayer;
+constexpr Range kLifeDropWaitTime{Self::MinLifeDropWaitTime, Self::MaxLifeDropWaitTime};
+constexpr Range kLifeDropTickTime{Self::MinLifeDropTickTime, Self::MaxLifeDropTickTime};
+constexpr Range kChangeShipWaitTime{Self::MinChangeShipInitialTickTime, Self::MaxChangeShipInitialTickTime};
+constexpr Range kChangeShipTickTime{Self::MinChangeShipTickTime, Self::MaxChangeShipTickTime};
 constexpr float kProtectionSeconds = 3;
 
 constexpr float kLeastBestShip = 3;
@@ -47,27 +48,31 @@ float PvpAiPlayer::GenerateWaveTime(float min, float max, float speed, float ran
 void PvpAiPlayer::OnStart() {
   SetDifficulty();
   Join();
+  bestAvailableShip = GetBestShip(speedDifficultyLevel, difficultyData.MaxDifficulty());
   Run(Progress());
   Run(DropLives());
-  Run(ChangeShips(GetBestShip(speedDifficultyLevel, difficultyData.MaxDifficulty()), Rules().aiShipChangeChance));
+  Run(ChangeShips(bestAvailableShip, Rules().aiShipChangeChance));
 }
 
 void PvpAiPlayer::SetDifficulty() {
   const auto offset = [] { return Random::Int(Rules().minDifficultyOffset, Rules().maxDifficultyOffset + 1); };
   const PvpStatistics& statistics = *PvpStatistics::Instance();
-  speedDifficultyLevel = statistics.speedDifficulty + offset();
+  speedDifficultyWithoutOffset = statistics.speedDifficulty;
+  speedDifficultyLevel = speedDifficultyWithoutOffset + offset();
   speed = difficultyData.GetDifficulty(speedDifficultyLevel).speed;
-  lifeDropDifficultyLevel = statistics.lifeDropDifficulty + offset();
+  lifeDropDifficultyWithoutOffset = statistics.lifeDropDifficulty;
+  lifeDropDifficultyLevel = lifeDropDifficultyWithoutOffset + offset();
   lifeDropChance = difficultyData.GetDifficulty(lifeDropDifficultyLevel).lifeDropChance;
 }
 
 void PvpAiPlayer::BeforeWave() {
   const Object& wave = *LevelManagerMultiplayer::Instance->Waves.at(waveIndex).waveObject;
   const PvpStatistics::WaveStatistics& record = PvpStatistics::Instance()->GetWaveData(wave.Name());
-  Range range = kDefaultWaveTime;
+  levelAverageTime = record.averageTime;
+  Range range{DefaultMinWaveTime, DefaultMaxWaveTime};
   if (record.HasTime()) {
     const auto& data = wave.Get<PvpWaveData>();
-    range = {record.averageTime + data.minWaveTimeOffset, record.averageTime + data.maxWaveTimeOffset};
+    range = {levelAverageTime + data.minWaveTimeOffset, levelAverageTime + data.maxWaveTimeOffset};
   } else {
     Log::Debug("PVP-GenerateWaveTime: Default");
   }
@@ -76,17 +81,22 @@ void PvpAiPlayer::BeforeWave() {
 
 Routine PvpAiPlayer::Progress() {
   co_await Until([] { return IsMatchReady(); });
-  while (waveIndex < WaveCount()) {
-    BeforeWave();
+  if (waveIndex >= WaveCount()) co_return;
+  BeforeWave();
+  while (IsPlaying()) {
     while (IsPlaying() && waveTimePassed < waveTime) {
       pvpUserWidget->ShowTime(waveTimePassed);
       co_await NextFrame();
       waveTimePassed += Time::delta;
     }
-    if (!IsPlaying()) co_return;
-    NextWave();
+    ProgressWave();
   }
-  Finish();
+}
+
+void PvpAiPlayer::ProgressWave() {
+  if (!IsPlaying()) return;
+  NextWave();
+  waveIndex >= WaveCount() ? Finish() : BeforeWave();
 }
 
 Routine PvpAiPlayer::DropLives() {
@@ -94,7 +104,7 @@ Routine PvpAiPlayer::DropLives() {
   co_await Seconds(Draw(kLifeDropWaitTime));
   while (IsPlaying()) {
     TryDropLife();
-    co_await Seconds(Draw(kTickTime));
+    co_await Seconds(Draw(kLifeDropTickTime));
   }
 }
 
@@ -110,7 +120,7 @@ Routine PvpAiPlayer::ChangeShips(int bestShipIndex, int changeChance) {
   co_await Seconds(Draw(kChangeShipWaitTime));
   while (IsPlaying()) {
     if (Utilities::Chance(changeChance)) ChangeRandomShip(0, bestShipIndex);
-    co_await Seconds(Draw(kTickTime));
+    co_await Seconds(Draw(kChangeShipTickTime));
   }
 }
 

@@ -9,11 +9,11 @@ namespace {
 
 using wire::EventID;
 
+/// Only a ship change reads its value, which must name one of the ships.
 bool IsSound(const wire::EventObject& event) {
-  const std::optional<int> value = event.IntValue();
-  if (!value || *value < 0 || event.timeStamp < 0) return false;
-  if (event.eventID == EventID::LoseLife) return *value == 1;
-  return event.eventID != EventID::ChangeShip || *value < std::ssize(GameManagerBehavior::Instance->ships);
+  if (event.eventID != EventID::ChangeShip) return true;
+  const std::optional<int> ship = event.IntValue();
+  return ship && *ship >= 0 && *ship < std::ssize(GameManagerBehavior::Instance->ships);
 }
 
 }  // namespace

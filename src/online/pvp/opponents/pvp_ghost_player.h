@@ -5,8 +5,8 @@
 
 namespace ember {
 
-/// An opponent that replays another player's run. The run comes from a stranger, so an event that no match could have
-/// recorded is skipped. One whose events run out stays alive on its last wave.
+/// An opponent that replays another player's run. The run comes from a stranger, so a ship change to a ship that does
+/// not exist is skipped. One whose events run out stays alive on its last wave.
 class PvpGhostPlayer : public PvpOpponent {
  public:
   PvpGhostPlayer() { waveIndex = -1; }
