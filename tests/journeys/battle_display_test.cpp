@@ -3,10 +3,7 @@
 #include <set>
 
 #include "engine/core.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/layout/ui_frame.h"
-#include "engine/ui/text.h"
+#include "support/drawn_widgets.h"
 #include "support/journey.h"
 
 namespace ember {
@@ -21,22 +18,17 @@ class BattleDisplay : public Journey, public testing::WithParamInterface<int> {
   }
 };
 
-bool IsDrawn(const PlacedWidget& placed) {
-  const bool draws = dynamic_cast<const Image*>(placed.widget) || dynamic_cast<const Text*>(placed.widget);
-  return draws && placed.state.tint.a > 0 && HasArea(Intersection(placed.state.frame.Bounds(), placed.state.clip));
-}
-
 /// The paths of the pictures and texts that are drawn over `area` and are not part of `own`.
 std::set<std::string> DrawnOver(const Object& area, const Object& own) {
   const std::vector<PlacedWidget> widgets = PlaceWidgets();
   const auto placed =
       std::ranges::find(widgets, &area, [](const PlacedWidget& each) { return &each.widget->object(); });
   if (placed == widgets.end()) return {"no picture at " + area.Path()};
-  const Box bounds = placed->state.frame.Bounds();
   std::set<std::string> found;
   for (const PlacedWidget& other : widgets) {
-    if (other.widget->object().IsWithin(own) || !IsDrawn(other)) continue;
-    if (HasArea(Intersection(bounds, other.state.frame.Bounds()))) found.insert(other.widget->object().Path());
+    if (!other.widget->object().IsWithin(own) && IsDrawn(other) && Overlap(*placed, other)) {
+      found.insert(other.widget->object().Path());
+    }
   }
   return found;
 }
