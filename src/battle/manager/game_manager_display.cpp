@@ -42,7 +42,7 @@ void GameManagerBehavior::TickClock() {
 
 void GameManagerBehavior::SetScore(int value) {
   score = value;
-  scoreIngame->text = std::to_string(value);
+  scoreIngame->text = Wallet::FormatAmount(value);
 }
 
 void GameManagerBehavior::SetPower(int value) {
