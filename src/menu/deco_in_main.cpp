@@ -46,7 +46,7 @@ void DecoInMain::OnStart() {
 }
 
 void DecoInMain::OnFrame() {
-  if (GoldText) GoldText->text = fmt::format("GOLD: {}", Wallet::Coins());
+  if (GoldText) GoldText->text = "GOLD: " + Wallet::FormatAmount(Wallet::Coins());
   ShowVibration();
 }
 

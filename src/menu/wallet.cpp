@@ -21,17 +21,15 @@ void Wallet::Store(std::string_view key, int value) {
   Prefs::Save();
 }
 
-std::string Wallet::FormatCoins(int amount) {
-  constexpr size_t kLongestGrouped = 7;
-  const std::string plain = std::to_string(amount);
-  return plain.size() > kLongestGrouped ? plain : GroupThousands(amount);
-}
-
-std::string Wallet::GroupThousands(int amount) {
-  constexpr int kGroup = 3;
-  std::string text = std::to_string(amount);
-  const int firstDigit = amount < 0 ? 1 : 0;
-  for (int place = static_cast<int>(text.size()) - kGroup; place > firstDigit; place -= kGroup) text.insert(place, ".");
+std::string Wallet::FormatAmount(int amount) {
+  constexpr size_t kGroup = 3;
+  const std::string digits = std::to_string(amount);
+  const size_t first = amount < 0 ? 1 : 0;
+  std::string text = digits.substr(0, first);
+  for (size_t place = first; place < digits.size(); ++place) {
+    if (place > first && (digits.size() - place) % kGroup == 0) text += '.';
+    text += digits[place];
+  }
   return text;
 }
 

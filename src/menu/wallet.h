@@ -31,10 +31,9 @@ struct Wallet {
   static void SetShieldCard(int value) { Store(kShieldCardKey, value); }
   static void SetGem(int kind, int value) { Store(GemKey(kind), value); }
 
-  /// Whole thousands are set off by dots: "12.500".
-  static std::string GroupThousands(int amount);
-  /// For the header, which has room for the dots only up to seven digits.
-  static std::string FormatCoins(int amount);
+  /// How every amount that a player reads is written, whatever its currency: whole thousands are set off by dots,
+  /// "12.500".
+  static std::string FormatAmount(int amount);
   /// Seeds the wallet, the start ships and the boosters of a new save; a developer's is a rich one.
   static void WriteFirstRunDefaults(bool developer);
 

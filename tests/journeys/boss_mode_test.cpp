@@ -8,6 +8,7 @@
 #include "enemies/move_enemy.h"
 #include "engine/core.h"
 #include "hangar/locks/global_lock_system.h"
+#include "menu/wallet.h"
 #include "support/modes_journey.h"
 
 namespace ember {
@@ -44,7 +45,7 @@ TEST_F(BossModeJourney, ThreeDifficultiesOpenInTurnCostEnergyAndPayWhatTheyShow)
   for (int stars = 0; const Step& step : steps) {
     SCOPED_TRACE(step.panel);
     for (const Step& other : steps) EXPECT_EQ(Offers(other.panel + "/start"), &other == &step);
-    EXPECT_TRUE(Driver::Shows(std::to_string(step.reward)));
+    EXPECT_TRUE(Driver::Shows(Wallet::FormatAmount(step.reward)));
     Tap(step.panel + "/start");
     const float health = AwaitBoss("Rockjaw");
     if (stars == 0) normalHealth = health;

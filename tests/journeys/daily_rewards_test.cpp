@@ -108,7 +108,7 @@ TEST_F(DailyJourney, ADealSellsOnceAndEndsOnTime) {
 TEST_F(DailyJourney, ASpecialOfferAnswersANeedAndOutlastsARestart) {
   Own({{"DailyRewardsCollected", 4}, {"Inventory_Bomb", 9}, {"Coins", 9000}, {"Inventory_superPower", 9}});
   Launch();
-  AwaitText("Escort Refit");
+  AwaitText("ESCORT REFIT");
   EXPECT_FALSE(Driver::FindButton("popup/window/buy"));
   specOfferSetup::instace->BuyShownOffer();
   EXPECT_EQ(Prefs::GetInt("droneCard"), 0);

@@ -36,7 +36,7 @@ TEST_F(MainRoad, ANewPlayerWinsLevelOneAndFindsItAllAtTheNextLaunch) {
   EXPECT_FALSE(Driver::FindButton(LevelPath(2)));
   OpenLevel(1);
   AwaitText("- Normal mode -");
-  AwaitText("x 1500");
+  AwaitText("x 1.500");
   ReserveAllBoosters();
   EXPECT_THAT(AuditScreen(), IsEmpty());
   StartLevel(1);
@@ -44,7 +44,7 @@ TEST_F(MainRoad, ANewPlayerWinsLevelOneAndFindsItAllAtTheNextLaunch) {
   EXPECT_EQ(Prefs::GetInt("Inventory_Bomb_Active"), 1);
 
   FlyToVictory();
-  AwaitText("x 1500");
+  AwaitText("x 1.500");
   EXPECT_THAT(AuditScreen(), IsEmpty());
   Tap("CONTINUE");
   AwaitMap();
@@ -91,7 +91,7 @@ TEST_F(MainRoad, EveryWayOutOfAVictoryGivesOneStarAndAMasteredLevelPaysLittle) {
   int stars = 0;
   for (const std::string way : {"back key", "OnClick_Next", "REPLAY", "CONTINUE"}) {
     SCOPED_TRACE(way);
-    AwaitText(stars == 3 ? "x 300" : "x 1500");
+    AwaitText(stars == 3 ? "x 300" : "x 1.500");
     StartLevel(1);
     WinAtOnce();
     way == "back key" ? PressBack() : Tap(way);

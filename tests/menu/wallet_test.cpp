@@ -7,11 +7,17 @@ namespace {
 
 using WalletTest = EngineTest;
 
-TEST_F(WalletTest, OnlyFourToSevenDigitsAreGrouped) {
-  const std::pair<int, const char*> cases[] = {{999, "999"},        {1000, "1.000"},        {12345, "12.345"},
-                                               {123456, "123.456"}, {1234567, "1.234.567"}, {12345678, "12345678"},
-                                               {-100, "-100"}};
-  for (const auto& [coins, text] : cases) EXPECT_EQ(Wallet::FormatCoins(coins), text);
+TEST_F(WalletTest, AmountsSetOffWholeThousandsWithDots) {
+  const std::pair<int, const char*> cases[] = {{0, "0"},
+                                               {999, "999"},
+                                               {1000, "1.000"},
+                                               {12345, "12.345"},
+                                               {123456, "123.456"},
+                                               {1234567, "1.234.567"},
+                                               {12345678, "12.345.678"},
+                                               {-100, "-100"},
+                                               {-1500, "-1.500"}};
+  for (const auto& [amount, text] : cases) EXPECT_EQ(Wallet::FormatAmount(amount), text);
 }
 
 TEST_F(WalletTest, FirstRunDefaultsFillOnlyGroupsThatAreMissing) {

@@ -5,6 +5,7 @@
 #include "battle/sound/fx_sound.h"
 #include "engine/core.h"
 #include "engine/ui/text.h"
+#include "menu/wallet.h"
 
 namespace ember {
 namespace {
@@ -36,12 +37,12 @@ void GameManagerBehavior::TickClock() {
     CoinsEarn = 0;
     checkLevelFailedUIController = 0;
   }
-  if (CoinText) CoinText->text = std::to_string(*CoinsEarn);
+  if (CoinText) CoinText->text = Wallet::FormatAmount(*CoinsEarn);
 }
 
 void GameManagerBehavior::SetScore(int value) {
   score = value;
-  scoreIngame->text = std::to_string(value);
+  scoreIngame->text = Wallet::FormatAmount(value);
 }
 
 void GameManagerBehavior::SetPower(int value) {

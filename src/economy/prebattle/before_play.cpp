@@ -100,7 +100,7 @@ void BeforePlay::AwardCalculator() {
   Log::Debug("<color=yellow>star </color>{}", stars);
   Log::Debug("<color=green>before: {} CSILLAG</color>",
              stars < adventure::kMaxStars ? std::to_string(stars + 1) : "UJRÁZÁS");
-  if (coin_ValueText) coin_ValueText->text = fmt::format("x {}", adventure::Reward(level));
+  if (coin_ValueText) coin_ValueText->text = "x " + Wallet::FormatAmount(adventure::Reward(level));
 }
 
 void BeforePlay::selectedShip(int selected) {

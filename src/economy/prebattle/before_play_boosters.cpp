@@ -4,6 +4,7 @@
 #include "engine/core.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
+#include "menu/wallet.h"
 #include "platform/prefs.h"
 
 namespace ember {
@@ -52,8 +53,8 @@ void BoosterButton::Describe(Schema<BoosterButton>& schema) {
 void BoosterButton::Show(int owned, int worth, bool reserved) {
   mark->SetActive(reserved);
   soldOut->SetActive(!reserved && owned <= 0);
-  price->text = std::to_string(worth);
-  count->text = std::to_string(owned);
+  price->text = Wallet::FormatAmount(worth);
+  count->text = Wallet::FormatAmount(owned);
 }
 
 void BeforePlay::OnLateFrame() {

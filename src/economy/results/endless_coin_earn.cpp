@@ -1,6 +1,7 @@
 #include "battle/game_manager_behavior.h"
 #include "engine/core.h"
 #include "engine/ui/text.h"
+#include "menu/wallet.h"
 
 namespace ember {
 
@@ -13,7 +14,7 @@ class EndlessCoinEarn : public Component {
 
   void OnEnable() override {
     coinint = *GameManagerBehavior::CoinsEarn / kDivisor;
-    CoinsEarnText->text = std::to_string(coinint);
+    CoinsEarnText->text = Wallet::FormatAmount(coinint);
   }
 
  private:

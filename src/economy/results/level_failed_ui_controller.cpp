@@ -28,7 +28,7 @@ namespace {
 constexpr int kCountSteps = 50;
 
 void ShowNumber(Text& text, int number) {
-  text.text = std::to_string(number);
+  text.text = Wallet::FormatAmount(number);
   text.object().SetActive(true);
 }
 

@@ -31,7 +31,7 @@ class CoinCountUp : public Component {
     }
   }
 
-  void Show(int coins) { Get<Text>().text = Wallet::FormatCoins(coins); }
+  void Show(int coins) { Get<Text>().text = Wallet::FormatAmount(coins); }
 
   int total = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/core.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menu/wallet.h"
 
 namespace ember {
 
@@ -52,7 +53,7 @@ void RewardTile::Restart() {
 
 void RewardTile::ShowCount() {
   const double share = counted < countSeconds ? counted / countSeconds : 1;
-  label->text = prefix + std::to_string(static_cast<int>(std::ceil(amount * share)));
+  label->text = prefix + Wallet::FormatAmount(static_cast<int>(std::ceil(amount * share)));
 }
 
 }  // namespace ember

@@ -41,7 +41,7 @@ std::string BoxPrize::Counter() const {
 }
 
 std::string BoxPrize::Label() const {
-  return code == kCoins ? Wallet::FormatCoins(amount) : "x" + std::to_string(amount);
+  return code == kCoins ? Wallet::FormatAmount(amount) : "x" + Wallet::FormatAmount(amount);
 }
 
 std::vector<BoxPrize> DrawBlueBox() { return {Percentile() < 50 ? kFewCoins : kOneDiamond, AnyBooster(), AnyShip()}; }

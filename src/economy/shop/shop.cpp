@@ -73,10 +73,10 @@ void shop::OnDisable() { SwitchOff({headerCamera, downDoc, lootBoxAnimWin, hideD
 
 void shop::RefreshPanel() {
   for (const coinPacks& pack : coinPanel) {
-    pack.coinPrint->text = Wallet::FormatCoins(pack.addCoin);
+    pack.coinPrint->text = Wallet::FormatAmount(pack.addCoin);
     if (pack.gainPrint) pack.gainPrint->text = "+" + pack.coinPrint->text;
     if (!pack.pricePrint) continue;
-    pack.pricePrint->text = std::to_string(pack.priceDiamond);
+    pack.pricePrint->text = Wallet::FormatAmount(pack.priceDiamond);
     ShowAffordable(*pack.pricePrint->object().Parent(), pack.priceDiamond);
   }
   if (IsShopState()) SwitchOn({headerCamera, downDoc});

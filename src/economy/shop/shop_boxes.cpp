@@ -123,8 +123,8 @@ void shop::refreshBox() {
       Prefs::SetInt(box.Counter(), 0);
       Prefs::Save();
     }
-    (this->*box.countPrint)->text = std::to_string(box.Owned());
-    (this->*box.pricePrint)->text = std::to_string(this->*box.price);
+    (this->*box.countPrint)->text = Wallet::FormatAmount(box.Owned());
+    (this->*box.pricePrint)->text = Wallet::FormatAmount(this->*box.price);
     ShowAffordable((this->*box.buyButton)->object(), this->*box.price);
     SetActive(this->*box.openButton, box.Owned() > 0 && !(this->*box.coolingDown));
   }

@@ -97,7 +97,7 @@ void gameSkillsController::SpinWheel() {
 }
 
 void gameSkillsController::ShowPrice() {
-  spinButton_print->text = Wallet::FormatCoins(SpinPrice());
+  spinButton_print->text = Wallet::FormatAmount(SpinPrice());
   if (setup::instance) setup::instance->refreshCoin();
 }
 

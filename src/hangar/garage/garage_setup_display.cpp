@@ -110,7 +110,7 @@ void garageSetup::ShowPurchase() {
 
   const Ref<shipData> missing = MissingDrone();
   Print(buyHint, missing ? fmt::format("Buy {} first", missing->shipName) : "");
-  Print(buyShipCoinPrint, Wallet::GroupThousands(item.shipPrice));
+  Print(buyShipCoinPrint, Wallet::FormatAmount(item.shipPrice));
   if (buyShipCurrency) buyShipCurrency->picture = item.isDiamond ? diamondSprite : coinSprite;
   const bool covered = Price::OfItem(item).IsCovered();
   if (item.isDiamond && IsShipsTab()) Log::Debug("*** diamond {}", covered ? "Aktive" : "inaktive");

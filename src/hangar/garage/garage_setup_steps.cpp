@@ -79,13 +79,13 @@ void garageSetup::ShowPowerStep() {
 
   Print(buyPowerLevelUpdate, maxed    ? kMaxText
                              : locked ? LockText(powerUpdateLockCnt)
-                                      : std::to_string(diamondsAlone ? step.price : step.coinPrice));
+                                      : Wallet::FormatAmount(diamondsAlone ? step.price : step.coinPrice));
   SetActive(powerLockIcon, locked);
   SetActive(PwrLvl_Gold_Icon, open && !diamondsAlone);
   SetActive(PwrLvl_Diamond_Icon, open && diamondsAlone);
   if (isShield) SetActive(Text_icon_Btn, !maxed);
   SetActive(isShield ? shieldPlusResourceBG : dronePlusResourceBG, step.price > 0 && (cards || !diamondsAlone));
-  Print(powerUpdateCurrencyPrint, fmt::format("{} x ", step.price));
+  Print(powerUpdateCurrencyPrint, Wallet::FormatAmount(step.price) + " x ");
   SetActive(powerUpdateDiamond, step.diamond && !diamondsAlone);
   SetActive(powerUpdateCrystal, !step.diamond && (step.crystal || item.IsShip()));
   SetActive(powerUpdateDroneCard, cards);
@@ -109,13 +109,14 @@ void garageSetup::ShowFireStep() {
 
   if (levelmaxText) levelmaxText->object().SetActive(maxed);
   if (fireLevelButton) fireLevelButton->object().SetActive(!maxed);
-  Print(buyFireLevelUpdate, locked ? LockText(fireUpdateLockCnt)
-                                   : std::to_string(diamondsAlone ? step.levelUpdateDiamond : step.levelUpdatePrice));
+  Print(buyFireLevelUpdate,
+        locked ? LockText(fireUpdateLockCnt)
+               : Wallet::FormatAmount(diamondsAlone ? step.levelUpdateDiamond : step.levelUpdatePrice));
   SetActive(fireLockIcon, locked);
   SetActive(FireLvl_Gold_Icon, !locked && !diamondsAlone);
   SetActive(FireLvl_Diamond_Icon, !locked && diamondsAlone);
   SetActive(fireLevelBG, step.levelUpdateGem > 0);
-  Print(buyFireLevelUpdateGem, fmt::format("+{} x", step.levelUpdateGem));
+  Print(buyFireLevelUpdateGem, "+" + Wallet::FormatAmount(step.levelUpdateGem) + " x");
 
   const bool offered = !maxed && !locked && Price::OfFireStep(ship, selectShip).IsCovered();
   OfferStep(fireLevelButton, dis_fireLevelButton, offered);

@@ -106,8 +106,8 @@ void setup::OnLateFrame() {
 }
 
 void setup::refreshCoin() {
-  if (coinPrint) coinPrint->text = FormatCoins(Coins());
-  if (diamondPrint) diamondPrint->text = std::to_string(Diamonds());
+  if (coinPrint) coinPrint->text = FormatAmount(Coins());
+  if (diamondPrint) diamondPrint->text = FormatAmount(Diamonds());
   if (playerStars) playerStars->text = std::to_string(adventure::TotalStars());
   const Ref<garageSetup> garage = garageSetup::instance;
   if (garage && garage->object().IsActive()) garage->selectedship(garage->selectShip);
