@@ -33,6 +33,12 @@ std::string Wallet::FormatAmount(int amount) {
   return text;
 }
 
+std::string Wallet::FormatHeaderCoins(int amount) {
+  constexpr size_t kLongestGrouped = 7;
+  const std::string plain = std::to_string(amount);
+  return plain.size() > kLongestGrouped ? plain : FormatAmount(amount);
+}
+
 void Wallet::WriteFirstRunDefaults(bool developer) {
   const Endowment& endowment = developer ? kDeveloperEndowment : kPlayerEndowment;
   if (!Prefs::HasKey(kCrystalsKey)) {

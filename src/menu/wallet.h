@@ -34,6 +34,8 @@ struct Wallet {
   /// How every amount that a player reads is written, whatever its currency: whole thousands are set off by dots,
   /// "12.500".
   static std::string FormatAmount(int amount);
+  /// The header's coin readout, which has room for the dots only up to seven digits.
+  static std::string FormatHeaderCoins(int amount);
   /// Seeds the wallet, the start ships and the boosters of a new save; a developer's is a rich one.
   static void WriteFirstRunDefaults(bool developer);
 

@@ -20,6 +20,12 @@ TEST_F(WalletTest, AmountsSetOffWholeThousandsWithDots) {
   for (const auto& [amount, text] : cases) EXPECT_EQ(Wallet::FormatAmount(amount), text);
 }
 
+TEST_F(WalletTest, TheHeaderGroupsCoinsOnlyUpToSevenDigits) {
+  const std::pair<int, const char*> cases[] = {
+      {999, "999"}, {1000, "1.000"}, {1234567, "1.234.567"}, {12345678, "12345678"}, {-100, "-100"}};
+  for (const auto& [coins, text] : cases) EXPECT_EQ(Wallet::FormatHeaderCoins(coins), text);
+}
+
 TEST_F(WalletTest, FirstRunDefaultsFillOnlyGroupsThatAreMissing) {
   Wallet::WriteFirstRunDefaults(false);
   for (const char* key : {"Coins", "diamond", "gem9", "Inventory_startShip9"})

@@ -106,8 +106,9 @@ void setup::OnLateFrame() {
 }
 
 void setup::refreshCoin() {
-  if (coinPrint) coinPrint->text = FormatAmount(Coins());
-  if (diamondPrint) diamondPrint->text = FormatAmount(Diamonds());
+  // The header groups coins only, and only up to seven digits; diamonds are never grouped.
+  if (coinPrint) coinPrint->text = FormatHeaderCoins(Coins());
+  if (diamondPrint) diamondPrint->text = std::to_string(Diamonds());
   if (playerStars) playerStars->text = std::to_string(adventure::TotalStars());
   const Ref<garageSetup> garage = garageSetup::instance;
   if (garage && garage->object().IsActive()) garage->selectedship(garage->selectShip);
