@@ -243,9 +243,12 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
     }
   }
 
-  /// Half of the kills race with the frames that store the deal.
+  /// Half of the kills race with the frames that store the deal. Of a gradual deal, half of those race with its end,
+  /// which pays the most.
   int ChooseFrame(Dice& dice) const {
-    if (dice.OneIn(2)) return dice.Pick(dealFrames);
+    if (dice.OneIn(2)) {
+      return GetParam().kind == Kind::Gradual && dice.OneIn(2) ? dealFrames.back() : dice.Pick(dealFrames);
+    }
     const int first = std::max(0, dealFrames.front() - kAftermathFrames);
     return dice.OneIn(2) ? dice.Pick(writingFrames) : first + dice.Below(lastFrame - first);
   }
