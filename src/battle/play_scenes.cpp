@@ -38,6 +38,12 @@ void PlayScenes::OnStart() {
   if (ship) Player_Ingame = ship->object();
 }
 
+// A battle can end under its pause panel, as a lost test flight does by itself. Left set, the flag would keep the menu
+// still after its next video.
+void PlayScenes::OnDestroy() {
+  if (instance.get() == this) CheckPaused = 0;
+}
+
 void PlayScenes::PauseGame() {
   ShowPickupDisplay(false);
   CheckPaused = 1;

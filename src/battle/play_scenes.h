@@ -17,6 +17,7 @@ class PlayScenes : public Component {
   static void Describe(Schema<PlayScenes>& schema);
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
 
   void PauseGame();
   /// Puts the ship at its starting point and switches it on.

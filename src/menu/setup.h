@@ -249,7 +249,7 @@ class setup : public Component, public Wallet, public ServerClock {
   static void DescribeReferences(Schema<setup>& schema);
   static void DescribeActions(Schema<setup>& schema);
   void BindDeveloperToggle(const Ref<Toggle>& toggle, std::string_view key, void (setup::*changed)(Toggle&));
-  void changeUserPrefs();
+  void changeUserPrefs(const std::string& name, const std::string& power);
 
   void ShowHeaderSoon();
   void CloseShop();

@@ -29,6 +29,16 @@ const std::vector<std::vector<std::string>> kScreens = {
     {"/home/DownDoc/modes", "/gameMenu/cards/survival"},
 };
 
+/// The taps from the home screen into a battle of each of the other modes, which read keys of their own.
+const std::vector<std::vector<std::string>> kOtherBattles = {
+    {"/home/DownDoc/modes", "/gameMenu/cards/boss", "normal/start"},
+    {"/home/DownDoc/modes", "/gameMenu/cards/survival", "TryStartGameForFree"},
+    {"/home/DownDoc/modes", "/gameMenu/cards/quickBattle", "/start"},
+    {"/home/DownDoc/modes", "/gameMenu/cards/endless"},
+    {"/home/DownDoc/modes", "/gameMenu/cards/hazardZone"},
+    {"/home/content/right/versus", "skirmish"},
+};
+
 class Damage : public Road {
  protected:
   void GoHome() {
@@ -44,6 +54,23 @@ class Damage : public Road {
       }
     }
     GoHome();
+  }
+
+  /// Flies a while in each mode that the save leaves open, and answers in how many.
+  size_t FlyTheOtherModes() {
+    size_t flown = 0;
+    for (const auto& taps : kOtherBattles) {
+      GoHome();
+      if (!std::ranges::all_of(taps, [this](const std::string& button) { return game->TapButton(button, 1); })) {
+        continue;
+      }
+      flown += game->RunUntil([] { return Driver::ShipPosition().has_value(); }, 15) ? 1 : 0;
+      game->SetPilot(true, true);
+      game->Run(8);
+      game->SetPilot(false);
+    }
+    GoHome();
+    return flown;
   }
 
   void PlayALevel() {
@@ -76,6 +103,7 @@ TEST_P(DamagedPreferences, TheScreensOpenAndALevelCanBePlayed) {
   game->Start();
   VisitEveryScreen();
   PlayALevel();
+  FlyTheOtherModes();
   EXPECT_GT(spoilt, 150);
   Reopen();
 }
@@ -137,10 +165,12 @@ TEST_P(DamagedFiles, OneAloneCostsNoProgressAndAllTogetherStopNoPlay) {
     StartWith(files);
     GoHome();
     EXPECT_EQ(adventure::Completed(), 20);
+    EXPECT_EQ(FlyTheOtherModes(), kOtherBattles.size()) << Situation();
   }
   StartWith(allHarmed);
   VisitEveryScreen();
   PlayALevel();
+  FlyTheOtherModes();
   const int completed = adventure::Completed();
   Reopen();
   EXPECT_EQ(adventure::Completed(), completed);

@@ -23,11 +23,13 @@ namespace fs = std::filesystem;
 
 constexpr int kKillsPerDeal = 20;
 constexpr int kLevelsCleared = 20;
-constexpr int kLongestDealFrames = 240 * Time::kFramesPerSecond;
+constexpr int kLongestDealFrames = 400 * Time::kFramesPerSecond;
 /// Longer than any wheel turns or any box opens.
 constexpr int kAftermathFrames = 8 * Time::kFramesPerSecond;
 constexpr int kLongestKillDelayMicroseconds = 400;
 constexpr const char* kPilot = R"({"do":"pilot","on":true,"invulnerable":true})";
+constexpr const char* kMortalPilot = R"({"do":"pilot","on":true})";
+constexpr const char* kAwaitVictory = R"({"do":"run","seconds":400,"until":"VICTORY"})";
 
 enum class Kind {
   Once,
@@ -35,7 +37,15 @@ enum class Kind {
   Repeatable,
   /// Stored in two parts: the price with a note of the prize owed, and then the prize, if need be at the next visit.
   Wheel,
+  /// Stored bit by bit as it is won, each part whole: a battle that banks its treasure as it is picked up. What a kill
+  /// cuts short is lost with the battle.
+  Gradual,
+  /// Offered once, at the end of a battle: if a kill leaves it absent, the chance has passed.
+  Chance,
 };
+
+/// Whether a kill may leave the rest of the deal for good.
+bool EndsWithTheBattle(Kind kind) { return kind == Kind::Gradual || kind == Kind::Chance; }
 
 /// Something that changes what the player owns.
 struct Deal {
@@ -46,6 +56,8 @@ struct Deal {
   std::string button;
   Kind kind = Kind::Once;
   TimeSpan away;
+  /// What the screen shows once a deal that comes about by itself is done.
+  const char* outcome = "VICTORY";
 };
 
 void PrintTo(const Deal& deal, std::ostream* out) { *out << deal.name; }
@@ -61,6 +73,15 @@ const Deal kDeals[] = {
     {"SpinTheLuckyWheel", {"WHEEL"}, "FREE SPIN", Kind::Wheel},
     {"SpinTheSkillWheel", {"SKILLS"}, "skillWheel/spin", Kind::Wheel},
     {"WinALevel", {"ADVENTURE", "sector3/way/levels/level5", "OnClick_StartBeforePlay", kPilot}, "", Kind::Repeatable},
+    {"WinABoss", {"MODES", "cards/boss", "normal/start", kPilot}, ""},
+    {"WinSurvival", {"MODES", "cards/survival", "TryStartGameForFree", kMortalPilot}, "", Kind::Gradual, {}, "DEFEAT"},
+    {"WinEndless", {"MODES", "cards/endless"}, "", Kind::Gradual, {}, "Waves cleared"},
+    {"WinAQuickBattle", {"MODES", "cards/quickBattle", "/start", kPilot}, "", Kind::Gradual},
+    {"SpinTheGameOverWheel",
+     {"MODES", "cards/quickBattle", "/start", kPilot, kAwaitVictory, "CONTINUE"},
+     "winWheel/spin",
+     Kind::Chance},
+    {"WinAMatch", {"VERSUS", "skirmish", kPilot}, "", Kind::Repeatable},
 };
 
 using Possessions = std::map<std::string, int>;
@@ -69,7 +90,7 @@ using Possessions = std::map<std::string, int>;
 Possessions PossessionsIn(const auto& preferences) {
   static const std::regex kOwned(
       "Coins|diamond|gem\\d|droneCard|shieldCard|Inventory_(?!startShip0).*|.*LootBox.*|.* (isBuy|shipPower|fireLevel)|"
-      "adventure_Level\\d+|LevelCompleted|.*_Index|.*[Oo]wed.*");
+      "adventure_Level\\d+|LevelCompleted|BOSS_\\d+|.*_Index|.*[Oo]wed.*");
   Possessions owned;
   for (const auto& [key, value] : preferences) {
     const int* count = std::get_if<int>(&value);
@@ -128,7 +149,10 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
     Prefs::SetInt("goldLootBox", 1);
     game->Start();
     game->Run(1);
-    Reopen(TimeSpan::FromHours(25));
+    // On the game's own calendar, so that every day brings the same challenge cards.
+    game.reset();
+    options.now = options.now + TimeSpan::FromHours(25);
+    game = std::make_unique<Driver>(options);
     game->Start();
     // A claim brings the day's deal, and the first visits to the two screens write their defaults.
     for (const char* screen : {"CLAIM", "GARAGE", "ADVENTURE"}) {
@@ -184,10 +208,14 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
     script.insert(script.end(), clinch.begin(), clinch.end());
 
     WatchTheStore();
-    ASSERT_EQ(stages.size(), GetParam().kind == Kind::Wheel ? 3 : 2)
-        << testing::PrintToString(dealFrames) << Situation();
+    const Kind kind = GetParam().kind;
+    if (kind == Kind::Gradual) {
+      ASSERT_GE(stages.size(), 2) << Situation();
+    } else {
+      ASSERT_EQ(stages.size(), kind == Kind::Wheel ? 3 : 2) << testing::PrintToString(dealFrames) << Situation();
+    }
     if (GetParam().button.empty()) {
-      ASSERT_TRUE(Driver::Shows("VICTORY")) << Situation();
+      ASSERT_TRUE(Driver::Shows(GetParam().outcome)) << Situation();
     }
     ASSERT_EQ(PossessionsIn(Prefs::All()), stages.back()) << "a part of the deal is not saved";
     game.reset();
@@ -197,8 +225,13 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
     const PrefTable& held = Device::Current().Preferences().Values();
     PrefTable known = held;
     stages = {PossessionsIn(Stored())};
+    const bool gradual = GetParam().kind == Kind::Gradual;
     for (int frame = 0; frame < lastFrame; ++frame) {
       game->Step();
+      // Between two parts of a gradual deal there may be more than an aftermath.
+      if (gradual && frame % Time::kFramesPerSecond == 0 && !Driver::Shows(GetParam().outcome)) {
+        lastFrame = std::min(std::max(lastFrame, frame + kAftermathFrames), kLongestDealFrames);
+      }
       if (held == known) continue;
       known = held;
       writingFrames.push_back(frame);
@@ -210,9 +243,12 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
     }
   }
 
-  /// Half of the kills race with the frames that store the deal.
+  /// Half of the kills race with the frames that store the deal. Of a gradual deal, half of those race with its end,
+  /// which pays the most.
   int ChooseFrame(Dice& dice) const {
-    if (dice.OneIn(2)) return dice.Pick(dealFrames);
+    if (dice.OneIn(2)) {
+      return GetParam().kind == Kind::Gradual && dice.OneIn(2) ? dealFrames.back() : dice.Pick(dealFrames);
+    }
     const int first = std::max(0, dealFrames.front() - kAftermathFrames);
     return dice.OneIn(2) ? dice.Pick(writingFrames) : first + dice.Below(lastFrame - first);
   }
@@ -228,7 +264,10 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
   /// The player comes back, and makes the deal once more if the game allows it.
   void ComeBack(size_t stage) {
     const Kind kind = GetParam().kind;
-    if (stage > 0 && kind != Kind::Once) {
+    if (EndsWithTheBattle(kind)) {
+      // The battle may have left a message that opens another screen first.
+      ASSERT_TRUE(Perform(Approach(0)) && FindWayHome(*game, 30)) << Situation();
+    } else if (stage > 0 && kind != Kind::Once) {
       ASSERT_TRUE(Perform(Approach(1))) << Situation();
       if (kind == Kind::Wheel) game->Step(kAftermathFrames);
     } else if (Perform(Approach()) && Perform(Clinch())) {
@@ -261,11 +300,13 @@ TEST_P(KilledGame, TheDealIsWholeOrAbsentAndNeverDoubled) {
     ASSERT_NE(stage, stages.end()) << testing::PrintToString(found);
     absent += stage == stages.begin() ? 1 : 0;
     ComeBack(stage - stages.begin());
-    ASSERT_THAT(PossessionsIn(Prefs::All()), testing::ContainerEq(stages.back())) << Situation();
+    const Possessions& due = EndsWithTheBattle(GetParam().kind) ? *stage : stages.back();
+    ASSERT_THAT(PossessionsIn(Prefs::All()), testing::ContainerEq(due)) << Situation();
     game.reset();
     ASSERT_THAT(Faults::All(), testing::IsEmpty());
   }
   RecordProperty("absent", absent);
+  RecordProperty("parts", static_cast<int>(dealFrames.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deals, KilledGame, testing::ValuesIn(kDeals),

@@ -178,5 +178,19 @@ TEST_F(MenuJourney, DeveloperControlsExistOnlyWithCheats) {
   ExpectHome();
 }
 
+TEST_F(MenuJourney, ADeveloperPlayerIsSetEvenWhileAnotherSceneIsOnItsWay) {
+  UseSettings("cheats: true");
+  Launch();
+  Open("DEV");
+  Tap("rows/user");
+  game->Type("Ace");
+  Tap("SHIP TEST");
+  game->Run(0.1F);
+  Tap("SET PLAYER");
+  AwaitScene("ship_test");
+  game->Run(1);
+  EXPECT_EQ(Prefs::GetString("setUserName"), "Ace");
+}
+
 }  // namespace
 }  // namespace ember

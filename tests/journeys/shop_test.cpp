@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "battle/game_manager_behavior.h"
+#include "battle/play_scenes.h"
+#include "battle/player/player.h"
 #include "economy/shop/box_lottery.h"
 #include "support/economy_journey.h"
 
@@ -44,6 +47,34 @@ TEST_F(ShopJourney, FiveVideosPayAndOneThatIsCutShortDoesNot) {
   EXPECT_FALSE(game->TapButton("diamonds/video/watch", 6));
   Open("tabs/coins");
   EXPECT_FALSE(Driver::FindButton("coins/video/watch"));
+}
+
+// A lost test flight goes back to the garage two seconds later by itself, even from under a pause panel that was opened
+// in its very last frame.
+TEST_F(ShopJourney, AVideoAfterAFlightLeftWhilePausedLeavesTheMenuRunning) {
+  Launch();
+  Open("GARAGE");
+  Open("tabs/Drones");
+  Tap("stage/flight");
+  AwaitScene("tryDrone");
+  game->Run(1);
+  game->RunUntil([] { return Player::instance->TakeHit() == ShipHit::Result::Defeated; }, 10);
+  game->RunUntil([] { return GameManagerBehavior::IsGameOver(); }, 5);
+  const Vec2 pause = Driver::FindButton("PlayScenes.PauseGame").value().position;
+  constexpr int kPressFrames = 4;
+  game->Step(2 * Time::kFramesPerSecond - kPressFrames);
+  game->Press(pause);
+  game->Step(kPressFrames - 1);
+  game->Release(pause);
+  game->Step(1);
+  AwaitScene("Main");
+  Settle();
+  Open("Header/coins");
+  Watch("coins/video/watch");
+  EXPECT_EQ(Time::scale, 1);
+  PressBack();
+  PressBack();
+  ExpectHome();
 }
 
 TEST_F(ShopJourney, EachBoxPaysWhatItShowsAndCoolsDownAcrossARestart) {

@@ -157,13 +157,17 @@ void setup::ToggleValueChangedAdventure(Toggle& toggle) {
 }
 
 void setup::setUser() {
-  if (userLogField->Value().empty() && combatPowerField->Value().empty()) return;
-  CallLater("changeUserPrefs", 0.1F, [this] { changeUserPrefs(); });
+  // Read now: another scene may be on its way, and the fields would be gone by the time the call runs.
+  std::string name = userLogField->Value();
+  std::string power = combatPowerField->Value();
+  if (name.empty() && power.empty()) return;
+  CallLater("changeUserPrefs", 0.1F,
+            [this, name = std::move(name), power = std::move(power)] { changeUserPrefs(name, power); });
 }
 
-void setup::changeUserPrefs() {
-  if (!userLogField->Value().empty()) Prefs::SetString("setUserName", userLogField->Value());
-  if (!combatPowerField->Value().empty()) Prefs::SetString("setCombatPower", combatPowerField->Value());
+void setup::changeUserPrefs(const std::string& name, const std::string& power) {
+  if (!name.empty()) Prefs::SetString("setUserName", name);
+  if (!power.empty()) Prefs::SetString("setCombatPower", power);
   Prefs::Save();
   Scenes::Load(kMainScene);
 }

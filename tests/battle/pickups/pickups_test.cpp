@@ -149,6 +149,24 @@ TEST_F(PickupsTest, TheShipDropperOffersOnlyAnotherOwnedShip) {
   for (const Ref<MoveItem>& pickup : dropped) EXPECT_EQ(pickup->object().Name(), "ship6");
 }
 
+// Hence a ship pickup in survival that seems not to work: it brings the ship that is flying.
+TEST_F(PickupsTest, InSurvivalTheShipDropperMayOfferTheFlyingShipWhichChangesNothing) {
+  Launch(GameState::EndlessScene);
+  LevelManager::instance->isSurvivalBattle = true;
+  Ship().RecordOf(6)->isBuy = true;
+  Take("ship6");
+  Object& dropper = Instantiate(Template("pickups/droppers/ships"));
+  for (int drop = 0; drop < 12; ++drop) dropper.SendMessage("DropItem");
+  std::set<std::string> offered;
+  for (const Ref<MoveItem>& pickup : FindAllOfType<MoveItem>()) offered.insert(pickup->object().Name());
+  EXPECT_EQ(offered, (std::set<std::string>{"ship0", "ship6"}));
+
+  Take("ship6");
+  EXPECT_EQ(Ship().actualShip, 6);
+  EXPECT_TRUE(Ship().StypeGun[6]->IsActive());
+  EXPECT_EQ(Player::CurrentShip->object().Name(), "ship6");
+}
+
 TEST_F(PickupsTest, TheCampaignSendsTheStrongestOwnedShipAndThenNoOther) {
   for (const char* key : {"Kestrel isBuy", "Twinfang isBuy", "Manta isBuy"}) Prefs::SetInt(key, 1);
   Prefs::SetInt("Twinfang shipPower", 9);
