@@ -59,6 +59,19 @@ TEST_F(EffectsTest, TheTimedRemoverCountsAnewInEachLifeOfAPooledObject) {
   }
 }
 
+// These end by their own clip or particles, with no timer: one that never ended would pile up a copy per use.
+TEST_F(EffectsTest, EffectsThatEndThemselvesGoBackToThePoolAndAreReused) {
+  for (const char* name : {"effects/take_coin", "effects/explosion_heavy"}) {
+    const Ref<Object> effect = Spawn(Template(name), Vec3{});
+    RunFor(0.3F);
+    EXPECT_TRUE(effect->IsActive()) << name;
+    RunFor(2);
+    ASSERT_TRUE(effect) << name;
+    EXPECT_FALSE(effect->IsActive()) << name;
+    EXPECT_EQ(&Spawn(Template(name), Vec3{}), &*effect) << name;
+  }
+}
+
 TEST_F(EffectsTest, ABlastGrowsOnceAndEndsInRealTime) {
   const Ref<Object> blast =
       Make("{Particles: {}, CircleCollider: {radius: 0}, ExplosionEff: {parobj: ., collider: ., RadiusMaximum: 0.4}}");
