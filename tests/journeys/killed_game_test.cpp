@@ -27,6 +27,7 @@ constexpr int kLongestDealFrames = 400 * Time::kFramesPerSecond;
 /// Longer than any wheel turns or any box opens.
 constexpr int kAftermathFrames = 8 * Time::kFramesPerSecond;
 constexpr int kLongestKillDelayMicroseconds = 400;
+constexpr uint64_t kSeedsForAChance = 20;
 constexpr const char* kPilot = R"({"do":"pilot","on":true,"invulnerable":true})";
 constexpr const char* kMortalPilot = R"({"do":"pilot","on":true})";
 constexpr const char* kAwaitVictory = R"({"do":"run","seconds":400,"until":"VICTORY"})";
@@ -107,8 +108,8 @@ std::string RunLine(int frames) { return fmt::format(R"({{"do":"run","seconds":{
 class RemoteGame {
  public:
   explicit RemoteGame(const Driver::Options& options)
-      : process({"sh", "-c", R"(exec "$0" --data "$1" --now "$2" < "$3")", ProgramFolder() + "/playtest",
-                 options.dataFolder, options.now.ToIso(), MakePipe("in")},
+      : process({"sh", "-c", R"(exec "$0" --data "$1" --now "$2" --seed "$3" < "$4")", ProgramFolder() + "/playtest",
+                 options.dataFolder, options.now.ToIso(), std::to_string(options.seed), MakePipe("in")},
                 {}, MakePipe("out")),
         replies(pipes / "out"),
         commands(pipes / "in") {}
@@ -199,10 +200,17 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
   PrefTable Stored() const { return PrefDatabase::Read(options.dataFolder + "/prefs.db"); }
 
   void Rehearse() {
-    game = std::make_unique<Driver>(options);
-    script = Approach();
-    ASSERT_TRUE(Perform(script)) << Situation();
-    const std::vector<std::string> clinch = Clinch();
+    std::vector<std::string> clinch;
+    // Whether a chance is offered at all is a draw, so such a deal looks for a seed whose draw offers it.
+    for (options.seed = 1; options.seed <= kSeedsForAChance; ++options.seed) {
+      game.reset();
+      RestoreSave();
+      game = std::make_unique<Driver>(options);
+      script = Approach();
+      ASSERT_TRUE(Perform(script)) << Situation();
+      clinch = Clinch();
+      if (!clinch.empty() || GetParam().kind != Kind::Chance) break;
+    }
     ASSERT_EQ(clinch.empty(), GetParam().button.empty()) << Situation();
     Perform(clinch);
     script.insert(script.end(), clinch.begin(), clinch.end());
