@@ -27,8 +27,9 @@ test-threads: test-packages
 	ninja -C build-tsan -j$(JOBS) tests
 	ctest --test-dir build-tsan -j$(JOBS) --output-on-failure
 
-tidy: test-packages
-	find src tools -name '*.cpp' | xargs -P$(JOBS) -I{} clang-tidy --quiet {} -- -std=c++20 -Isrc -Itools -DFMT_SHARED
+# Each file with the flags that build/ compiles it with; FILES=... checks only those.
+tidy: test-packages build/build.ninja
+	JOBS=$(JOBS) scripts/tidy $(FILES)
 
 bench: test-packages build/build.ninja
 	ninja -C build -j$(JOBS) bench

@@ -102,6 +102,7 @@ void AddEcho(Signal& signal, float seconds, float amount) {
 Signal Reverberate(const Signal& dry, float seconds) {
   constexpr size_t kCount = kReflectionSamples.size();
   std::vector<Reflection> reflections;
+  reflections.reserve(kCount);
   for (size_t length : kReflectionSamples) reflections.emplace_back(length, seconds);
 
   Signal wet = dry;

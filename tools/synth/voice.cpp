@@ -85,7 +85,7 @@ class Voice {
       case Layer::Wave::Triangle: return 1 - 4 * std::abs(Fraction(at + 0.25f) - 0.5f);
       case Layer::Wave::Saw: return Saw(at, step);
       case Layer::Wave::Square: return Saw(Fraction(at + 0.5f), step) - Saw(at, step);
-      case Layer::Wave::Noise: return 2.f * noise() / std::mt19937::max() - 1;
+      case Layer::Wave::Noise: return 2.f * noise() / static_cast<float>(std::mt19937::max()) - 1;
     }
     return 0;
   }

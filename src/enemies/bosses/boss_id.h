@@ -23,7 +23,8 @@ class BossID : public Component {
   bool INIT = false;
   bool initFinish = false;
   int BossId = 0;
-  Ref<FXSound> _FXSound;  // NOLINT(bugprone-reserved-identifier)
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): an old name that stays, like the others here; no library defines it.
+  Ref<FXSound> _FXSound;
   std::vector<Ref<Object>> result;
   std::vector<Ref<Object>> VOLX_name;
   std::vector<int> ShotSourceID;

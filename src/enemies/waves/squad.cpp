@@ -18,6 +18,7 @@ void ReadNamed(Record& record, const Node& node, const Reader& reader, std::stri
 
 std::vector<Vec2> Smoothed(const std::vector<Vec2>& lap) {
   std::vector<Vec3> corners;
+  corners.reserve(lap.size());
   for (const Vec2 corner : lap) corners.push_back(WithZ(corner));
   std::vector<Vec2> points = CatmullRom(corners, kLapResolution, true).GetPoints();
   points.pop_back();  // It is the first point again, to which a looping enemy goes by itself.

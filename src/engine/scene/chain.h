@@ -7,7 +7,8 @@ template <class T>
 struct Link {
   Link() = default;
   Link(const Link&) {}
-  Link& operator=(const Link&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it assigns nothing, so assigning a link to itself is harmless.
+  Link& operator=(const Link&) { return *this; }
 
   T* item = nullptr;  ///< Null while the link is in no chain.
   Link* previous = nullptr;

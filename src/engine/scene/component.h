@@ -103,7 +103,8 @@ class Component : public Entity {
   struct State {
     State() = default;
     State(const State&) {}
-    State& operator=(const State&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it assigns nothing, so assigning to itself is harmless.
+    State& operator=(const State&) { return *this; }
 
     Object* object = nullptr;
     ComponentType* type = nullptr;

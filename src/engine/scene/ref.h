@@ -39,7 +39,8 @@ class Entity {
   Entity();
   /// Identity is never copied.
   Entity(const Entity&) : Entity() {}
-  Entity& operator=(const Entity&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it assigns nothing, so assigning to itself is harmless.
+  Entity& operator=(const Entity&) { return *this; }
 
  private:
   friend class Copier;
