@@ -73,7 +73,6 @@ class DateTime {
 
   /// The current device's clock, which may be simulated.
   static DateTime Now();
-  static DateTime UtcNow() { return Now().ToUtc(); }
   /// The machine's own local time, whatever a device simulates.
   static DateTime SystemNow();
 
@@ -93,7 +92,6 @@ class DateTime {
   DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
   DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 
-  DateTime ToUtc() const;
   DateTime ToLocal() const;
   /// As in "2025-03-03T09:30:00".
   std::string ToIso() const;
