@@ -130,10 +130,9 @@ void Engine::Step() {
 
   lifecycle.RunPhase(Hook::Frame);
   Use<Calls>().RunDue();
-  Use<Routines>().ResumeDue(false);
+  Use<Routines>().ResumeDue();
   RunSystems(&System::AfterFrameHooks);
   lifecycle.RunPhase(Hook::LateFrame);
-  Use<Routines>().ResumeDue(true);
   RunSystems(&System::EndFrame);
 
   lifecycle.RunDueDestructions();

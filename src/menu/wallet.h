@@ -25,10 +25,7 @@ struct Wallet {
   static int Gem(int kind) { return Prefs::GetInt(GemKey(kind)); }
 
   static void SetCoins(int value) { Store(kCoinsKey, value); }
-  static void SetCrystals(int value) { Store(kCrystalsKey, value); }
   static void SetDiamonds(int value) { Store(kDiamondsKey, value); }
-  static void SetDroneCards(int value) { Store(kDroneCardsKey, value); }
-  static void SetShieldCard(int value) { Store(kShieldCardKey, value); }
   static void SetGem(int kind, int value) { Store(GemKey(kind), value); }
 
   /// How every amount that a player reads is written, whatever its currency: whole thousands are set off by dots,

@@ -149,8 +149,6 @@ int DateTime::Year() const { return static_cast<int>(Calendar(ticks).year()); }
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(Calendar(ticks).month())); }
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(Calendar(ticks).day())); }
 
-// The offset is looked up by UTC, so a first guess finds the right side of a daylight-saving change.
-DateTime DateTime::ToUtc() const { return *this - ZoneOffsetAt(*this - ZoneOffsetAt(*this)); }
 DateTime DateTime::ToLocal() const { return *this + ZoneOffsetAt(*this); }
 
 std::string DateTime::ToIso() const {

@@ -34,11 +34,8 @@ class TimeSpan {
   int Minutes() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
   int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
   int Milliseconds() const { return static_cast<int>(ticks / kTicksPerMillisecond % 1000); }
-  double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
-  double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
   double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-  double TotalMilliseconds() const { return static_cast<double>(ticks) / kTicksPerMillisecond; }
 
   TimeSpan operator+(TimeSpan other) const;
   TimeSpan operator-(TimeSpan other) const { return *this + -other; }
@@ -73,7 +70,6 @@ class DateTime {
 
   /// The current device's clock, which may be simulated.
   static DateTime Now();
-  static DateTime UtcNow() { return Now().ToUtc(); }
   /// The machine's own local time, whatever a device simulates.
   static DateTime SystemNow();
 
@@ -93,7 +89,6 @@ class DateTime {
   DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
   DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
 
-  DateTime ToUtc() const;
   DateTime ToLocal() const;
   /// As in "2025-03-03T09:30:00".
   std::string ToIso() const;

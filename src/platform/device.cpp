@@ -43,7 +43,6 @@ struct Device::State {
   FolderLock lock;
   PrefStore prefs;
   std::string id;
-  bool screenSleepAllowed = true;
 
   std::optional<DateTime> simulatedStart;
   std::atomic<int64_t> frames = 0;
@@ -100,7 +99,6 @@ DateTime Device::Now() const {
 
 void Device::AdvanceClock(TimeSpan span) { state->skippedTicks += span.Ticks(); }
 
-const std::string& Device::DataFolder() const { return state->folder; }
 std::string Device::DataPath(std::string_view fileName) const { return state->folder + "/" + std::string(fileName); }
 
 const std::string& Device::Id() {
@@ -114,11 +112,8 @@ void Device::Vibrate() const {
 }
 
 void Device::AllowScreenSleep(bool allowed) {
-  state->screenSleepAllowed = allowed;
   if (onScreenSleep) onScreenSleep(allowed);
 }
-
-bool Device::ScreenSleepAllowed() const { return state->screenSleepAllowed; }
 
 bool Device::NetworkReachable() {
   if (state->networkOverride) return *state->networkOverride;

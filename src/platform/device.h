@@ -49,14 +49,12 @@ class Device {
   /// Lets a simulated clock jump, as if the game had been put away for a while.
   void AdvanceClock(TimeSpan span);
 
-  const std::string& DataFolder() const;
   std::string DataPath(std::string_view fileName) const;
   /// The `deviceId` setting, or else an identifier that stays the same on this machine.
   const std::string& Id();
 
   void Vibrate() const;
   void AllowScreenSleep(bool allowed);
-  bool ScreenSleepAllowed() const;
 
   bool NetworkReachable();
   /// Overrides reachability; none hands it back to the machine. While unreachable, new requests fail at once.

@@ -1,6 +1,6 @@
 #include "platform/log.h"
 
-// Use the packaged, compiled library instead of compiling its headers.
+// Debian ships spdlog compiled, so its headers need not build it again in here.
 #define SPDLOG_COMPILED_LIB
 #define SPDLOG_FMT_EXTERNAL
 #include <spdlog/logger.h>

@@ -131,66 +131,65 @@ TEST_F(WheelJourney, EachSkillSpinCostsMoreAndRaisesTheSkillThatItShows) {
   EXPECT_EQ(Prefs::GetInt("playerDamage_Index"), 11);
 }
 
-class BonusWheel : public Road {
+/// The bonus wheel after a won battle of any kind, made sure to come.
+template <class Kind>
+class AfterAWin : public Kind {
+ protected:
+  /// Wins at once, and leaves the result screen by `button`.
+  void ReachWheelBy(std::string_view button) {
+    this->WinAtOnce();
+    gameSkills::Instance->Gameover_wheel_rate = 100;
+    this->Tap(button);
+    this->AwaitText("BONUS SPIN");
+  }
+
+  /// The spin waits for its video, and pays what it shows.
+  void Spin() {
+    const Goods before = Inventory();
+    this->Tap("SPIN");
+    this->game->Run(2);
+    EXPECT_FALSE(Wheel().IsPlaying()) << "the video comes first";
+    this->game->Run(10);
+    ExpectPaidAsShown(before);
+  }
+};
+
+class BonusWheel : public AfterAWin<Road> {
  protected:
   void ReachWheel() {
     EnterLevel(1);
-    WinAtOnce();
-    gameSkills::Instance->Gameover_wheel_rate = 100;
-    Tap("CONTINUE");
-    AwaitText("BONUS SPIN");
+    ReachWheelBy("CONTINUE");
   }
 };
 
 TEST_F(BonusWheel, SpinsOnceAfterAVideoAndLeadsOnToTheMap) {
   ReachWheel();
   EXPECT_THAT(AuditScreen(), IsEmpty());
-  const Goods before = Inventory();
-  Tap("SPIN");
-  game->Run(2);
-  EXPECT_FALSE(Wheel().IsPlaying());
-  game->Run(10);
-  ExpectPaidAsShown(before);
+  Spin();
   ExpectEverySectorPaysAsShown(*game);
   Tap("COLLECT");
   AwaitMap();
 }
 
-using BonusWheelInModes = ModesJourney;
+using BonusWheelInModes = AfterAWin<ModesJourney>;
 
 TEST_F(BonusWheelInModes, FollowsAChallengeAndLeadsBackToItsCards) {
   OpenMode("quickBattle");
   Tap("card1/start");
   AwaitScene("quickBattle");
-  WinAtOnce();
-  gameSkills::Instance->Gameover_wheel_rate = 100;
-  Tap("CONTINUE");
-  AwaitText("BONUS SPIN");
-  const Goods before = Inventory();
-  Tap("SPIN");
-  game->Run(2);
-  EXPECT_FALSE(Wheel().IsPlaying()) << "the video comes first";
-  game->Run(10);
-  ExpectPaidAsShown(before);
+  ReachWheelBy("CONTINUE");
+  Spin();
   Tap("COLLECT");
   AwaitMenu();
   AwaitText("QUICK BATTLE");
 }
 
-using BonusWheelInMatches = MatchJourney;
+using BonusWheelInMatches = AfterAWin<MatchJourney>;
 
 TEST_F(BonusWheelInMatches, FollowsNextAndLeadsOnToTheLobby) {
   EnterMatch();
-  WinAtOnce();
-  gameSkills::Instance->Gameover_wheel_rate = 100;
-  Tap("OnClick_Next");
-  AwaitText("BONUS SPIN");
-  const Goods before = Inventory();
-  Tap("SPIN");
-  game->Run(2);
-  EXPECT_FALSE(Wheel().IsPlaying()) << "the video comes first";
-  game->Run(10);
-  ExpectPaidAsShown(before);
+  ReachWheelBy("OnClick_Next");
+  Spin();
   Tap("COLLECT");
   AwaitScene("Main");
 }

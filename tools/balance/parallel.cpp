@@ -75,4 +75,13 @@ int RunInParallel(int count, int jobs, const Task& task, const std::function<std
   return failures;
 }
 
+int RunProgram(const char* name, const std::function<int(int argc, char** argv)>& run, int argc, char** argv) {
+  try {
+    return run(argc, argv) == 0 ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::cerr << name << ": " << error.what() << '\n';
+    return 1;
+  }
+}
+
 }  // namespace ember

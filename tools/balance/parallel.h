@@ -17,4 +17,8 @@ using Task = std::function<TaskResult(int number, const std::string& folder)>;
 /// reports in order. One that throws or crashes has failed, and is reported under its `name`. Answers how many failed.
 int RunInParallel(int count, int jobs, const Task& task, const std::function<std::string(int)>& name);
 
+/// The `main` of a program that runs tasks: `run` answers how many failed. Fails when any did, and reports what `run`
+/// throws under the program's `name`.
+int RunProgram(const char* name, const std::function<int(int argc, char** argv)>& run, int argc, char** argv);
+
 }  // namespace ember

@@ -53,7 +53,7 @@ std::string SpawnGameItem::CheckPosition() const {
 
 int SpawnGameItem::ShipRank(int number, int skin, int power, int fire) {
   constexpr int kStepsPerGrade = 3;
-  // The levels come straight from the save.
+  // The levels come straight from the save, which may hold anything.
   const auto bounded = [](int stored) { return std::clamp(stored, 0, 1000); };
   return kStepsPerGrade * (number + bounded(skin)) + bounded(power) + bounded(fire);
 }

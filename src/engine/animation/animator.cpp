@@ -56,12 +56,6 @@ void Animator::SetFloat(std::string_view name, float value) {
   if (const std::optional<int> index = machine.graph->FindParameter(name)) machine.parameters[*index] = value;
 }
 
-bool Animator::Flag(std::string_view name) const {
-  const StateMachine& machine = Machine();
-  const std::optional<int> index = machine.graph ? machine.graph->FindParameter(name) : std::nullopt;
-  return index && machine.parameters[*index] != 0;
-}
-
 void Animator::Play(std::string_view state) {
   const std::optional<int> index = Machine().graph ? Machine().graph->FindState(state) : std::nullopt;
   if (!index) throw std::invalid_argument("the animator has no state \"" + std::string(state) + "\"");

@@ -23,7 +23,6 @@ class Animator : public Component {
   void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
   void SetFlag(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
   void SetFloat(std::string_view name, float value);
-  bool Flag(std::string_view name) const;
 
   /// Jumps to the beginning of a state. Throws for an unknown one.
   void Play(std::string_view state);

@@ -25,7 +25,6 @@ class Reader {
   Reader() = default;
   Reader(Builder& builder, Object& owner) : builder_(&builder), owner_(&owner) {}
 
-  Object* Owner() const { return owner_; }
   /// The reference must name exactly one object.
   Object& Resolve(const Node& reference) const;
   std::vector<Object*> ResolveAll(const Node& reference) const;

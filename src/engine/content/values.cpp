@@ -33,8 +33,6 @@ void ReadValue(bool& value, const Node& node, const Reader&) { value = node.Bool
 void ReadValue(int& value, const Node& node, const Reader&) { value = node.Int(); }
 void ReadValue(float& value, const Node& node, const Reader&) { value = node.Float(); }
 void ReadValue(std::string& value, const Node& node, const Reader&) { value = node.Text(); }
-void ReadValue(Node& value, const Node& node, const Reader&) { value = node; }
-
 void ReadValue(Vec2& value, const Node& node, const Reader&) {
   if (node.IsScalar()) {
     value = Vec2{node.Float()};

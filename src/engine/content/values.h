@@ -30,7 +30,6 @@ void ReadValue(Vec2& value, const Node& node, const Reader& reader);
 /// `[x, y]` or `[x, y, z]`.
 void ReadValue(Vec3& value, const Node& node, const Reader& reader);
 void ReadValue(Color& value, const Node& node, const Reader& reader);
-void ReadValue(Node& value, const Node& node, const Reader& reader);
 void ReadValue(Ref<Object>& value, const Node& node, const Reader& reader);
 int ReadEnum(std::string_view names, const Node& node);
 /// The entries of a list, with `*` spread if they are references. A single value counts as a list of one.

@@ -12,8 +12,6 @@ class Body final : public Component {
   void OnEnable() override;
 
   Vec2 Position() const { return Vec2(object().Position()); }
-  /// Takes effect at once and keeps z.
-  void MovePosition(Vec2 position) { object().SetPosition(position); }
 
   /// World units a second.
   Vec2 Velocity() const { return velocity_; }

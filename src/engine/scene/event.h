@@ -37,9 +37,6 @@ class Event {
     for (auto& handler : handlers_) handler->owner = nullptr;
     Prune();
   }
-  bool HasHandlers() const {
-    return std::any_of(handlers_.begin(), handlers_.end(), [](const auto& handler) { return handler->IsLive(); });
-  }
   /// Calls `visit(owner, label)` for each handler.
   template <class Visit>
   void ForEachHandler(const Visit& visit) const {

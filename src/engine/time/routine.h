@@ -17,7 +17,6 @@ struct Wait {
   double realTime = 0;
   bool (*condition)(void* context) = nullptr;
   void* context = nullptr;
-  bool atEndOfFrame = false;
 };
 
 /// A sequence spread over frames: a coroutine that `Component::Run` starts, or that another routine awaits.
@@ -109,8 +108,6 @@ inline Waiter Seconds(float seconds) { return Waiter({.frame = Time::frame + 1, 
 inline Waiter RealSeconds(float seconds) {
   return Waiter({.frame = Time::frame + 1, .realTime = Time::realNow + seconds});
 }
-/// Resumes after the `OnLateFrame` hooks, in this frame if they are still to come.
-inline Waiter EndOfFrame() { return Waiter({.atEndOfFrame = true}); }
 
 /// `co_await Until([this] { return ready; })` tests once a frame, from the next frame on.
 /// GCC 12 mishandles temporaries in a `co_await`: let the lambda capture only references, pointers and `Ref`s.

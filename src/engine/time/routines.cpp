@@ -56,11 +56,10 @@ void Routines::Resume(size_t index) {
   Guarded(owner, [&] { records_[index].routine.await_resume(); });
 }
 
-void Routines::ResumeDue(bool atEndOfFrame) {
+void Routines::ResumeDue() {
   for (size_t i = 0, count = records_.size(); i < count; ++i) {
     if (!records_[i].IsRunning()) continue;
     const Wait& wait = records_[i].routine.coroutine_.promise().wait;
-    if (wait.atEndOfFrame != atEndOfFrame) continue;
     try {
       if (IsOver(wait) && records_[i].IsRunning()) Resume(i);
     } catch (...) {

@@ -14,7 +14,7 @@ class Routines : public System {
   void Stop(RoutineHandle handle);
   bool IsRunning(RoutineHandle handle);
 
-  void ResumeDue(bool atEndOfFrame);
+  void ResumeDue();
   /// Frees the routines that have ended. It must precede the freeing of their owners, which their locals may use.
   void Sweep();
 

@@ -144,12 +144,6 @@ Font& Font::Bold() {
   return font;
 }
 
-float Font::Ascent() const { return Fraction(TTF_FontAscent(face->measuring.get())); }
-
-float Font::Descent() const { return -Fraction(TTF_FontDescent(face->measuring.get())); }
-
-float Font::LineHeight() const { return Fraction(TTF_FontLineSkip(face->measuring.get())); }
-
 float Font::CapHeight() const { return Fraction(Measure(face->measuring.get(), U'H').top); }
 
 float Font::Advance(char32_t character) {

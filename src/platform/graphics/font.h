@@ -32,10 +32,6 @@ class Font {
   static Font& Bold();
   ~Font();
 
-  /// How far letters reach above and below the baseline (both positive), and from one baseline to the next.
-  float Ascent() const;
-  float Descent() const;
-  float LineHeight() const;
   /// The height of a capital, by which a label is centred to the eye.
   float CapHeight() const;
   float Advance(char32_t character);

@@ -95,15 +95,6 @@ SDL_Texture* GpuRenderer::Uploaded(const DrawShape& shape) {
   return texture;
 }
 
-Bitmap GpuRenderer::ReadBack() const {
-  glm::ivec2 size{};
-  SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
-  Bitmap bitmap(size.x, size.y);
-  SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
-                       size.x * kBytesPerPixel);
-  return bitmap;
-}
-
 void GpuRenderer::Present() {
   SDL_RenderPresent(renderer.get());
   ++frame;

@@ -23,8 +23,6 @@ class GpuRenderer {
 
   /// Draws the list with its top left corner at `origin`, and black around it.
   void Draw(const DrawList& list, glm::ivec2 origin);
-  /// What was drawn since the last `Present`.
-  Bitmap ReadBack() const;
   void Present();
   /// For when the device has lost its textures.
   void ForgetTextures() { uploads.clear(); }

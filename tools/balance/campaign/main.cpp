@@ -85,17 +85,10 @@ int Main(int argc, char** argv) {
         return fmt::format("level {:3} {:<6}", flights[number].level, kTierNames.at(flights[number].tier));
       });
   std::cout << flights.size() << " flights, " << failures << " failed\n";
-  return failures == 0 ? 0 : 1;
+  return failures;
 }
 
 }  // namespace
 }  // namespace ember
 
-int main(int argc, char** argv) {
-  try {
-    return ember::Main(argc, argv);
-  } catch (const std::exception& error) {
-    std::cerr << "campaign: " << error.what() << '\n';
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return ember::RunProgram("campaign", ember::Main, argc, argv); }

@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 #include "balance/career/career.h"
 
@@ -19,20 +18,12 @@ int Main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   const auto play = unimproved ? PlayUnimprovedCareer : PlayCareer;
-  const int failures = RunInParallel(
+  return RunInParallel(
       seeds, jobs, [&](int number, const std::string& folder) { return play(firstSeed + number, folder); },
       [&](int number) { return "seed " + std::to_string(firstSeed + number); });
-  return failures == 0 ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace ember
 
-int main(int argc, char** argv) {
-  try {
-    return ember::Main(argc, argv);
-  } catch (const std::exception& error) {
-    std::cerr << "career: " << error.what() << '\n';
-    return 1;
-  }
-}
+int main(int argc, char** argv) { return ember::RunProgram("career", ember::Main, argc, argv); }

@@ -12,8 +12,6 @@ class Text;
 class TextField : public Pressable {
  public:
   static void Describe(Schema<TextField>& schema);
-  /// Is any field being typed into? Letter keys then mean nothing else.
-  static bool IsTyping() { return static_cast<bool>(focused_); }
   static void EndEditUnless(const Control* pressed);
 
   void OnEnable() override { Show(); }

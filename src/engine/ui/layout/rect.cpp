@@ -38,8 +38,6 @@ void Rect::MoveToScreen(Vec2 screenPoint) {
   at += space.toCanvas.Inverse().MapVector(ScreenToCanvas(screenPoint - ScreenPosition()));
 }
 
-Vec2 Rect::WorldPosition() const { return Camera::Main()->ScreenToWorld(ScreenPosition()); }
-
 void Rect::MoveToWorld(Vec2 worldPoint) { MoveToScreen(Camera::Main()->WorldToScreen(worldPoint)); }
 
 Vec2 Rect::SizeIn(Vec2 parentSize) const {

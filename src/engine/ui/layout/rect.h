@@ -24,8 +24,6 @@ class Rect : public Component {
   Vec2 ScreenToLocal(Vec2 screenPoint) const;
   /// Changes `at` so that the pivot lies on the point.
   void MoveToScreen(Vec2 screenPoint);
-  /// The point of the world that the main camera shows behind the pivot.
-  Vec2 WorldPosition() const;
   void MoveToWorld(Vec2 worldPoint);
 
   Vec2 SizeIn(Vec2 parentSize) const;
