@@ -57,8 +57,8 @@ void AdManager::OnCreate() {
 void AdManager::OnFocus(bool focused) {
   if (!focused) return;
   if (ShouldUpdateMediationInfo()) GetMediationInfo();
-  Log::Debug("AdManager app focus! Timescale: {}, Audio pause: {}, Showing ad: {}", Time::scale,
-             AudioSource::AllPaused(), isShowingAd);
+  EMBER_LOG_DEBUG("AdManager app focus! Timescale: {}, Audio pause: {}, Showing ad: {}", Time::scale,
+                  AudioSource::AllPaused(), isShowingAd);
   handleUnpause = true;
 }
 

@@ -75,7 +75,7 @@ void Main::ClosePopups() {
 }
 
 void Main::reinitMainMenu() {
-  Log::Debug("reinit main menu");
+  EMBER_LOG_DEBUG("reinit main menu");
   const Ref<setup> menu = setup::instance;
   if (menu && menu->mainMenuWin) SwitchOn({menu->mainMenuTextureRender, menu->mainMenuWin});
 }
@@ -116,7 +116,7 @@ void Main::OnClick_quickBattle() {
 
 void Main::OnClick_LeaderBoard() {
   soundClick();
-  Log::Debug("Clicked Leaderboard");
+  EMBER_LOG_DEBUG("Clicked Leaderboard");
 }
 
 }  // namespace ember

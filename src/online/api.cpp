@@ -67,7 +67,7 @@ void API::Start() {
   account.password = credentials.Get(kPasswordKey).value();
 
   IsInitialized = true;
-  Log::Debug("API: User initialized");
+  EMBER_LOG_DEBUG("API: User initialized");
 }
 
 std::optional<std::string> API::Token() const { return session->Current().token; }

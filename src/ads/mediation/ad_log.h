@@ -9,13 +9,13 @@ inline LoggingMode AdLogging() { return AdManager::Instance ? AdManager::Instanc
 
 template <class... Args>
 void LogDetail(fmt::format_string<Args...> format, Args&&... args) {
-  if (AdLogging() == LoggingMode::Detailed) Log::Debug(format, std::forward<Args>(args)...);
+  if (AdLogging() == LoggingMode::Detailed) EMBER_LOG_DEBUG(format, std::forward<Args>(args)...);
 }
 
 /// For a line that the detailed level words otherwise.
 template <class... Args>
 void LogBasic(fmt::format_string<Args...> format, Args&&... args) {
-  if (AdLogging() == LoggingMode::Basic) Log::Debug(format, std::forward<Args>(args)...);
+  if (AdLogging() == LoggingMode::Basic) EMBER_LOG_DEBUG(format, std::forward<Args>(args)...);
 }
 
 inline const char* Word(AdKind kind) { return kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }

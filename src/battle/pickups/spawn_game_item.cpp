@@ -72,7 +72,7 @@ void SpawnGameItem::DropItem() {
     if (number && *number >= 0 && std::cmp_less(*number, shipPickups.size())) Drop(shipPickups[*number]);
   }
   randomNumber = Random::Float(randomDropDelayMin, randomDropDelayMax);
-  Log::Debug("rnd num: {}", randomNumber);
+  EMBER_LOG_DEBUG("rnd num: {}", randomNumber);
   CallLater("DropItem", randomNumber);
 }
 
@@ -89,14 +89,14 @@ std::optional<int> SpawnGameItem::DrawShip() const {
 
   const int flying = Player::instance->actualShip;
   if (std::ranges::all_of(*buyedShip, [flying](const auto& record) { return record->shipID == flying; })) {
-    Log::Debug("drop ship prefab!");
+    EMBER_LOG_DEBUG("drop ship prefab!");
     return std::nullopt;
   }
   int number = 0;
-  Log::Debug("ship chk {} cnt: {}", flying, number);
+  EMBER_LOG_DEBUG("ship chk {} cnt: {}", flying, number);
   while (number == flying) {
     number = draw();
-    Log::Debug("ship gener\uFFFDl\uFFFDs: {} cnt:  {}", flying, number);
+    EMBER_LOG_DEBUG("ship gener\uFFFDl\uFFFDs: {} cnt:  {}", flying, number);
   }
   return number;
 }

@@ -69,7 +69,7 @@ void PvpAiPlayer::BeforeWave() {
     const auto& data = wave.Get<PvpWaveData>();
     range = {record.averageTime + data.minWaveTimeOffset, record.averageTime + data.maxWaveTimeOffset};
   } else {
-    Log::Debug("PVP-GenerateWaveTime: Default");
+    EMBER_LOG_DEBUG("PVP-GenerateWaveTime: Default");
   }
   waveTime = GenerateWaveTime(range.min, range.max, speed, Rules().aiWaveTimeRangeMultiplier);
 }
