@@ -47,6 +47,17 @@ const std::vector<OverlapFinder::Pair>& OverlapFinder::Find(ColliderList& collid
   return pairs_;
 }
 
+void OverlapFinder::Release() {
+  for (Crowd& crowd : crowds_) {
+    crowd.colliders = {};
+    crowd.shapes = {};
+    crowd.bounds = {};
+    crowd.treeIsFresh = false;
+  }
+  candidates_ = {};
+  pairs_ = {};
+}
+
 void OverlapFinder::Search(const Crowd& seekers, Crowd& targets) {
   const int seekerCount = static_cast<int>(seekers.colliders.size());
   const int targetCount = static_cast<int>(targets.colliders.size());
