@@ -43,6 +43,8 @@ void Main::OnEnable() {
 void Main::OnStart() {
   instance = this;
   if (setup::instance) setup::instance->messageChk();
+  // The first battle then finds its files read, which would otherwise be the slowest change of scene.
+  Content::PrepareWhileIdle();
 }
 
 void Main::soundClick() { FXSound::buttonClick01(); }
