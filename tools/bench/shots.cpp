@@ -50,6 +50,8 @@ constexpr int kMostShots = 5000;
 constexpr int kWarmUpFrames = 180;
 constexpr int kFrames = 300;
 constexpr int kRepetitions = 5;
+/// Long enough for each list of the battle to have grown to what the guns need.
+constexpr float kSettlingSeconds = 10;
 
 Vec2 EnemyPlace(int index) {
   const int row = index / kEnemiesInRow;
@@ -187,12 +189,12 @@ Figures MeasureAllocations(const std::string& folder) {
     Driver game({.dataFolder = folder});
     StartStagedBattle(game, ship);
     PlaceEnemies();
-    game.Run(10);
+    game.Run(kSettlingSeconds);
     const std::vector<Ref<PlayerLaserWeapon>> beams = FindAllOfType<PlayerLaserWeapon>();
     if (!beams.empty()) {
       mostWithBeams = std::max(mostWithBeams, countIn([&] { game.Step(); }));
       for (const Ref<PlayerLaserWeapon>& beam : beams) beam->SetEnabled(false);
-      game.Run(1);
+      game.Run(kSettlingSeconds);
     }
     mostWithShots = std::max(mostWithShots, countIn([&] { game.Step(); }));
   }

@@ -13,12 +13,12 @@ namespace {
 
 constexpr float kTargetY = -8;
 
-std::vector<Ref<shipData>> OwnedShips(const Player& ship) {
-  std::vector<Ref<shipData>> owned;
+/// Into a list that is kept, since a drop comes every few seconds of a battle.
+void ListOwnedShips(const Player& ship, std::vector<Ref<shipData>>& owned) {
+  owned.clear();
   for (int variant = 0; std::cmp_less(variant, ship.StypeGun.size()); ++variant) {
     if (shipData* record = ship.RecordOf(variant); record && record->isBuy) owned.emplace_back(record);
   }
-  return owned;
 }
 
 /// Of equals the newer ship comes first.
@@ -78,10 +78,11 @@ void SpawnGameItem::DropItem() {
 
 std::optional<int> SpawnGameItem::DrawShip() const {
   if (!Player::instance) return std::nullopt;
-  buyedShip = OwnedShips(*Player::instance);
+  ListOwnedShips(*Player::instance, *buyedShip);
   if (onlyBestShip) {
     if (Player::instance->actualShip != 0 || buyedShip->empty()) return std::nullopt;
-    buyedShip = std::vector{std::ranges::max(*buyedShip, {}, Rank)};
+    const Ref<shipData> best = std::ranges::max(*buyedShip, {}, Rank);
+    buyedShip->assign(1, best);
   }
   const auto draw = [] { return Random::Pick(*buyedShip)->shipID; };
   if (LevelManagerBase::Is(&LevelManagerBase::IsSurvival))
