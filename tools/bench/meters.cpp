@@ -38,11 +38,13 @@ double Milliseconds(clockid_t clock) {
 // Every allocation of the process comes here: the game's, its libraries' and their threads', and `operator new` too.
 // The C library's own functions do the work.
 extern "C" {
+// NOLINTBEGIN(bugprone-reserved-identifier): the C library's own names for its functions.
 void* __libc_malloc(std::size_t bytes);
 void* __libc_calloc(std::size_t count, std::size_t bytes);
 void* __libc_realloc(void* memory, std::size_t bytes);
 void* __libc_memalign(std::size_t alignment, std::size_t bytes);
 void __libc_free(void* memory);
+// NOLINTEND(bugprone-reserved-identifier)
 
 void* malloc(std::size_t bytes) { return Counted(__libc_malloc(bytes)); }
 void* calloc(std::size_t count, std::size_t bytes) { return Counted(__libc_calloc(count, bytes)); }

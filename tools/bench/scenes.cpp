@@ -102,7 +102,7 @@ Figures MeasureGrowth(const std::string& folder) {
   const double heap = fight(kSectors);
   const int objects = ObjectCount();
   const double grown = fight(kBattles) - heap;
-  return {{fmt::format("Growth over 200 battles of a heap of {:.0f} KiB", heap), grown, "KiB"},
+  return {{fmt::format("Growth over 200 battles of a heap of {:.0f} KiB", heap), grown, "KiB", 0},
           {fmt::format("Growth over 200 battles of {} objects", objects), static_cast<double>(ObjectCount() - objects),
            "", 0}};
 }

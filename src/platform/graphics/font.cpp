@@ -129,7 +129,7 @@ struct Font::Face {
   std::unordered_map<char32_t, float> advances;
   /// Pairs of plain letters, which the texts that a game makes as it goes, such as scores, keep to, have a table of
   /// their own: the map of other pairs then stops growing once the game's own words have been set.
-  static constexpr char32_t kPlain = 128;
+  static constexpr std::size_t kPlain = 128;
   std::bitset<kPlain * kPlain> plainKerningKnown;
   std::array<float, kPlain * kPlain> plainKernings{};
   std::unordered_map<std::uint64_t, float> kernings;

@@ -1,6 +1,8 @@
 #include "engine/content/loading/preparation.h"
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/content/content.h"
 #include "engine/content/loading/expansion.h"
