@@ -48,14 +48,15 @@ const std::vector<OverlapFinder::Pair>& OverlapFinder::Find(ColliderList& collid
 }
 
 void OverlapFinder::Release() {
+  // Swapped with empty ones, since `= {}` would keep the room.
   for (Crowd& crowd : crowds_) {
-    crowd.colliders = {};
-    crowd.shapes = {};
-    crowd.bounds = {};
+    decltype(crowd.colliders)().swap(crowd.colliders);
+    decltype(crowd.shapes)().swap(crowd.shapes);
+    decltype(crowd.bounds)().swap(crowd.bounds);
     crowd.treeIsFresh = false;
   }
-  candidates_ = {};
-  pairs_ = {};
+  decltype(candidates_)().swap(candidates_);
+  decltype(pairs_)().swap(pairs_);
 }
 
 void OverlapFinder::Search(const Crowd& seekers, Crowd& targets) {
