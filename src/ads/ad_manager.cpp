@@ -41,7 +41,7 @@ void AdManager::OnCreate() {
   int handlers = 0;
   OnRewardEarnedEvent.ForEachHandler([&handlers](const Component&, std::string_view) { ++handlers; });
   // Its own level, as the live manager, if any, may log at another.
-  if (logging == LoggingMode::Detailed) Log::Debug("AdManager OnRewardEarned event invokations: {}", handlers);
+  if (logging == LoggingMode::Detailed) EMBER_LOG_DEBUG("AdManager OnRewardEarned event invokations: {}", handlers);
   if (Instance) {
     object().SetActive(false);
     Destroy(object());
@@ -58,8 +58,8 @@ void AdManager::OnCreate() {
 void AdManager::OnFocus(bool focused) {
   if (!focused) return;
   if (ShouldUpdateMediationInfo()) GetMediationInfo();
-  Log::Debug("AdManager app focus! Timescale: {}, Audio pause: {}, Showing ad: {}", Time::scale,
-             AudioSource::AllPaused(), isShowingAd);
+  EMBER_LOG_DEBUG("AdManager app focus! Timescale: {}, Audio pause: {}, Showing ad: {}", Time::scale,
+                  AudioSource::AllPaused(), isShowingAd);
   handleUnpause = true;
 }
 

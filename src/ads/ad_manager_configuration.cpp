@@ -38,7 +38,7 @@ void AdManager::GetMediationInfo() {
 }
 
 Routine AdManager::GetMediationInfoRoutine(std::string url) {
-  if (logging != LoggingMode::Disabled) Log::Debug("Getting mediation data...");
+  if (logging != LoggingMode::Disabled) EMBER_LOG_DEBUG("Getting mediation data...");
   const Future<HttpResponse> request = Device::Current().Http().Get(std::move(url));
   // A rebuild during an ad would discard the adapter that has yet to report its close and reward.
   co_await Until([&request] { return request.Ready() && !IsAdInProgress(); });
@@ -63,7 +63,7 @@ void AdManager::OnMediationInfoRecieved(int responseCode, const std::string& res
   LogDetail("Interstitial mediation order: {}\nRewarded mediation order: {}",
             fmt::join(mediationData->interstitial, ", "), fmt::join(mediationData->rewarded, ", "));
   DiscardMediators();
-  Log::Debug("Mediation App Version: {}", mediationData->app_version);
+  EMBER_LOG_DEBUG("Mediation App Version: {}", mediationData->app_version);
   BuildMediators();
 
   interstitialTimeLeft = FirstInterstitialTime();

@@ -41,7 +41,7 @@ void AdmobBanner::OnDisable() {
 
 void AdmobBanner::Initialize(const std::string& id) {
   bannerID = id;
-  if (AdLogging() != LoggingMode::Disabled) Log::Debug("Admob banner initialized!");
+  if (AdLogging() != LoggingMode::Disabled) EMBER_LOG_DEBUG("Admob banner initialized!");
   RequestBanner();
 }
 

@@ -12,7 +12,7 @@ void FlurryInit::Describe(Schema<FlurryInit>& schema) { schema.Field("logLevel",
 
 void FlurryInit::OnCreate() {
   if (Initialized) return;
-  Log::Debug("Initializing Flurry...");
+  EMBER_LOG_DEBUG("Initializing Flurry...");
   Device& device = Device::Current();
   FlurryService& flurry = *device.GetServices().flurry;
   flurry.Start({.crashReporting = true,

@@ -18,7 +18,7 @@ std::string TicksNow() { return std::to_string(SessionTimeInfo::Today().Ticks())
 
 void ReportNewDay() {
   const std::string count = std::to_string(SessionTimeInfo::DaysPlayed());
-  Log::Debug("New day: {}", count);
+  EMBER_LOG_DEBUG("New day: {}", count);
   Prefs::SetString(kLastLaunchKey, TicksNow());
   Analytics::Log("Day", "Day", count);
 }

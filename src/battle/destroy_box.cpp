@@ -17,7 +17,7 @@ class OnDestroyObj : public Component {
     }
     // Divers come round again.
     if (const auto* enemy = stray.TryGet<MoveEnemy>(); enemy && (enemy->kamikaze || enemy->kamikazePlayer)) return;
-    if (stray.Name() == "Player") return Log::Debug("<B>Player utkozik a DestroyBox-al</B>");
+    if (stray.Name() == "Player") return EMBER_LOG_DEBUG("<B>Player utkozik a DestroyBox-al</B>");
     Recycle(stray);
   }
 };

@@ -89,7 +89,7 @@ void PauseInGame::OnClick_Home() {
 
 void PauseInGame::OnClick_Quit() {
   FXSound::buttonClick01();
-  Log::Debug(" Clicked Ranking");
+  EMBER_LOG_DEBUG(" Clicked Ranking");
 }
 
 void PauseInGame::OnClick_BackHome() {
@@ -115,12 +115,12 @@ void PauseInGame::LeaveForMain(std::string_view menuMessage) {
 void PauseInGame::StarNumberLoadBack() {
   const int stars = Prefs::GetInt(kSavedStarsKey);
   const int level = Prefs::GetInt(kSavedLevelKey);
-  Log::Debug("CSILLAGstarNumber{}", stars);
-  Log::Debug("CSILLAGstageName{}", level);
-  Log::Debug("CSILLAGadventure_Level{} {}", level, stars);
+  EMBER_LOG_DEBUG("CSILLAGstarNumber{}", stars);
+  EMBER_LOG_DEBUG("CSILLAGstageName{}", level);
+  EMBER_LOG_DEBUG("CSILLAGadventure_Level{} {}", level, stars);
   Prefs::SetInt(LevelManager::StarsKey(level), stars);
   Prefs::Save();
-  Log::Debug("<color=#D4FF04>PAUSE: CSILLAG ADAT VISSZATOLTESE</color>{}", stars);
+  EMBER_LOG_DEBUG("<color=#D4FF04>PAUSE: CSILLAG ADAT VISSZATOLTESE</color>{}", stars);
 }
 
 }  // namespace ember

@@ -62,7 +62,7 @@ void PlayScenes::UpLevel() {
 void PlayScenes::ChangeStype() {
   Player& ship = Player_Ingame->Get<Player>();
   const int last = ship.numberStypeLast;
-  Log::Debug("*** numberStypLast: {}", last);
+  EMBER_LOG_DEBUG("*** numberStypLast: {}", last);
   if (last >= 0 && last < kShipsInTurn) ship.ChangeStypeGun((last + 1) % kShipsInTurn);
 }
 

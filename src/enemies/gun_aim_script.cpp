@@ -23,7 +23,7 @@ void GunAimScript::OnStart() {
   if (havetarget) {
     Run(BeginAiming());
   } else {
-    Log::Debug("error: no PLAYER found");
+    EMBER_LOG_DEBUG("error: no PLAYER found");
   }
 }
 
@@ -34,7 +34,7 @@ Routine GunAimScript::BeginAiming() {
 
 void GunAimScript::OnFrame() {
   if (!havetarget || !Aiming || !player) return;
-  Log::Debug("m�k�dik");
+  EMBER_LOG_DEBUG("m�k�dik");
   const float wanted = AngleOf(Normalized(Vec2(player->Position() - object().Position()))) + AdvanceSettings.offset;
   const float present = center->Angle();
   object().SetAngle(present + DeltaAngle(present, wanted) * followSpeed);

@@ -136,7 +136,7 @@ void MoveEnemy::OnStart() {
   gameManager = FindOn<GameManagerBehavior>("GameManager");
   if (isBoss) {
     FXSound::Play(&FXSound::BossComing);
-    Log::Debug("Play Boss SoundFx");
+    EMBER_LOG_DEBUG("Play Boss SoundFx");
   } else if (!waypoints.empty()) {
     SetPosition(waypoints.front()->Position());
   }
@@ -213,22 +213,22 @@ void MoveEnemy::enableAnims() {
 }
 
 void MoveEnemy::SetPosition(Vec3 position) {
-  if (logMovement) Log::Debug("MOVE (Position)");
+  if (logMovement) EMBER_LOG_DEBUG("MOVE (Position)");
   object().SetPosition(position);
 }
 
 void MoveEnemy::SetLocalPosition(Vec3 position) {
-  if (logMovement) Log::Debug("MOVE (LocalPosition)");
+  if (logMovement) EMBER_LOG_DEBUG("MOVE (LocalPosition)");
   object().SetLocalPosition(position);
 }
 
 void MoveEnemy::Translate(float x, float y, float z) {
-  if (logMovement) Log::Debug("MOVE (Translate xyz)");
+  if (logMovement) EMBER_LOG_DEBUG("MOVE (Translate xyz)");
   object().SetPosition(Position() + WithZ(Rotated({x, y}, object().Angle()), z));
 }
 
 void MoveEnemy::Translate(Vec3 translation) {
-  if (logMovement) Log::Debug("MOVE (Translate vector)");
+  if (logMovement) EMBER_LOG_DEBUG("MOVE (Translate vector)");
   object().SetPosition(Position() + WithZ(Rotated(translation, object().Angle()), translation.z));
 }
 

@@ -36,7 +36,7 @@ void MoveEnemy::OnContactEnter(Collider& other) {
   if (!ship || NameContains(touched, "Laser") || Prefs::GetInt("godMode") != 0) return;
   const ShipHit::Result result = ship->TakeHit({.deathEffect = EF_PlayerDie, .saveLife = 0});
   if (result == ShipHit::Result::Missed) return;
-  if (result == ShipHit::Result::LifeLost) Log::Debug("Life --");
+  if (result == ShipHit::Result::LifeLost) EMBER_LOG_DEBUG("Life --");
   if (DecoInMain::CheckVibrate == 1) Device::Current().Vibrate();
   if (object().HasTag("enemy")) Recycle(object());
 }

@@ -50,7 +50,7 @@ void MoveEnemy::Die() {
 }
 
 void MoveEnemy::DieAsBoss() {
-  Log::Debug("BOSS: {}", dieTimer ? "True" : "False");
+  EMBER_LOG_DEBUG("BOSS: {}", dieTimer ? "True" : "False");
   if (!std::exchange(dieTimer, true)) {
     Prefs::SetInt(fmt::format("UnlockBoss_{}", unLockID), 1);
     Prefs::Save();
@@ -106,7 +106,7 @@ Routine MoveEnemy::UnlockHitFlash() {
 void MoveEnemy::Freeze(float freezeTime, const Object& freezePrefab) {
   if (IsDestroyed() || isFrozen) return;
   if (freezeRoutine) Stop(freezeRoutine);
-  Log::Debug("gameobject: {} Name: {}", freezePrefab.IsActiveSelf() ? "True" : "False", freezePrefab.Name());
+  EMBER_LOG_DEBUG("gameobject: {} Name: {}", freezePrefab.IsActiveSelf() ? "True" : "False", freezePrefab.Name());
   freezeRoutine = Run(StayFrozen(freezeTime, freezePrefab));
   if (!isFrozen) freezeRoutine = {};
 }

@@ -18,7 +18,7 @@ constexpr float kFragmentReach = 7;
 void MoveEnemy::meteorColliderEnable() { Get<BoxCollider>().SetEnabled(true); }
 
 void MoveEnemy::Burst() {
-  Log::Debug("### EXPLOSION .....");
+  EMBER_LOG_DEBUG("### EXPLOSION .....");
   if (EF_PlayerDie) Instantiate(*EF_PlayerDie, Position());
   const bool isMatch = TrackingSceneController::State() == GameState::PvP;
   const float speedFactor = isMatch ? gameSkills::Factor(&gameSkills::actualEnemySpeedMultiplier) : 1;
@@ -29,7 +29,7 @@ void MoveEnemy::Burst() {
     fragment.SetLocalScale(fragment.LocalScale() * Random::Float(0.75F, 1.5F));
     shot.targetPosition = WithZ(kFragmentReach * Direction(Random::Float(-180, 0)));
     shot.speed = Random::Float(m_SpeedMin, m_SpeedMax) * speedFactor;
-    if (isMatch) Log::Debug("### Enemy Meteor Speed: {}", speed * speedFactor);
+    if (isMatch) EMBER_LOG_DEBUG("### Enemy Meteor Speed: {}", speed * speedFactor);
   }
 }
 

@@ -34,13 +34,13 @@ class callAnimEvent : public Component {
   void clickSound() { TellController(&setup::soundClick); }
 
   void startSpinnerTimer() {
-    Log::Debug("Start Spinner Timer!");
+    EMBER_LOG_DEBUG("Start Spinner Timer!");
     TellController(&setup::startSpinnerTimer);
   }
 
   void showSkillButton() {
     if (gameSkillsController::instance) gameSkillsController::instance->showButton();
-    Log::Debug("*** Show Button: ");
+    EMBER_LOG_DEBUG("*** Show Button: ");
     TellController(&setup::checkSpinButton);
   }
 

@@ -40,7 +40,7 @@ void EscapeEvent::OnClick() {
   if (leaveTheApplication) SetActive(dialog_load, true);
   if (sceneName.empty()) return;
   SetActive(loadingScreen, true);
-  Log::Debug("Load");
+  EMBER_LOG_DEBUG("Load");
   Run(LoadSceneAsync(sceneName));
 }
 
@@ -67,7 +67,7 @@ void EscapeEventBack::OnClick() {
   Time::scale = 1;
   if (!sceneName.empty()) {
     // First, because the panel may be this component's own object.
-    Log::Debug("Loading");
+    EMBER_LOG_DEBUG("Loading");
     Run(LoadSceneAsync(sceneName));
   }
   if (!leaveTheApplication) return;

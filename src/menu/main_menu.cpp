@@ -43,6 +43,8 @@ void Main::OnEnable() {
 void Main::OnStart() {
   instance = this;
   if (setup::instance) setup::instance->messageChk();
+  // The first battle then finds its files read, which would otherwise be the slowest change of scene.
+  Content::PrepareWhileIdle();
 }
 
 void Main::soundClick() { FXSound::buttonClick01(); }
@@ -75,7 +77,7 @@ void Main::ClosePopups() {
 }
 
 void Main::reinitMainMenu() {
-  Log::Debug("reinit main menu");
+  EMBER_LOG_DEBUG("reinit main menu");
   const Ref<setup> menu = setup::instance;
   if (menu && menu->mainMenuWin) SwitchOn({menu->mainMenuTextureRender, menu->mainMenuWin});
 }
@@ -116,7 +118,7 @@ void Main::OnClick_quickBattle() {
 
 void Main::OnClick_LeaderBoard() {
   soundClick();
-  Log::Debug("Clicked Leaderboard");
+  EMBER_LOG_DEBUG("Clicked Leaderboard");
 }
 
 }  // namespace ember

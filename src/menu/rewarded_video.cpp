@@ -11,8 +11,8 @@ void ShowVideoWithoutReward(Component& listener) {
   AdManager& ads = *AdManager::Instance;
   ads.OnRewardEarnedEvent.Clear();
   ads.OnRewardedCancelledEvent.Clear();
-  ads.OnRewardedClosedEvent.Subscribe(listener, [] { Log::Debug("Continue: Video closed"); });
-  ads.OnRewardEarnedEvent.Subscribe(listener, [](int) { Log::Debug("Continue: Reward earned"); });
+  ads.OnRewardedClosedEvent.Subscribe(listener, [] { EMBER_LOG_DEBUG("Continue: Video closed"); });
+  ads.OnRewardEarnedEvent.Subscribe(listener, [](int) { EMBER_LOG_DEBUG("Continue: Reward earned"); });
   ads.ShowRewarded();
 }
 

@@ -63,7 +63,7 @@ void setupHelper::OnStart() {
   if (!setup::instance) return;
   setup& menu = *setup::instance;
   menu.downButtons = downButtons;
-  Log::Debug("found setup Instance");
+  EMBER_LOG_DEBUG("found setup Instance");
   menu.andventureUI = object();
   menu.andventureBG = adventureBG;
   menu.hideLoadingScreen();

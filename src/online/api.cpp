@@ -73,7 +73,7 @@ void API::InitializeUser(const std::string& selectedName) {
 
 void API::OnUserInitialized() {
   IsInitialized = true;
-  Log::Debug("API: User initialized");
+  EMBER_LOG_DEBUG("API: User initialized");
 }
 
 std::optional<std::string> API::Token() const { return session->Current().token; }

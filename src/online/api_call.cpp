@@ -29,14 +29,14 @@ void ApiCall::Send(std::function<void(const std::string&)> accept, std::function
   if (endpoint.timeoutSeconds) request.timeoutSeconds = *endpoint.timeoutSeconds;
   if (token) request.headers.emplace_back("Token", *token);
   if (!body.empty()) request.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
-  if (!endpoint.addressLabel.empty()) Log::Debug("{}{}", endpoint.addressLabel, request.url);
+  if (!endpoint.addressLabel.empty()) EMBER_LOG_DEBUG("{}{}", endpoint.addressLabel, request.url);
 
   auto receive = [*this, address = request.url, accept = std::move(accept),
                   finish = std::move(finish)](const HttpResponse& response) {
     try {
       if (response.status == 0) throw std::runtime_error(response.error);
       if (!endpoint.replyLabel.empty() && (response.Ok() || !endpoint.replyOnlyWhenOk)) {
-        Log::Debug("{}{}", endpoint.replyLabel, WithoutSecrets(response.body));
+        EMBER_LOG_DEBUG("{}{}", endpoint.replyLabel, WithoutSecrets(response.body));
       }
       if (response.Ok()) {
         accept(response.body);
@@ -68,16 +68,16 @@ void ApiCall::ReportRefusal(const std::string& address, const HttpResponse& resp
   }
   const std::string line = fmt::format("{0}: {1}", address, reason);
   endpoint.refusalIsError ? APILogger::LogError(line) : ReportFailure(line);
-  if (!endpoint.afterRefusal.empty()) Log::Debug("{}", endpoint.afterRefusal);
+  if (!endpoint.afterRefusal.empty()) EMBER_LOG_DEBUG("{}", endpoint.afterRefusal);
 }
 
 void ApiCall::ReportProgress(std::string_view step) const {
   if (endpoint.lines == Endpoint::Lines::RequestLog) APILogger::LogFormat("{} {}", endpoint.name, step);
-  if (endpoint.lines == Endpoint::Lines::Console) Log::Debug("{} {}", endpoint.name, step);
+  if (endpoint.lines == Endpoint::Lines::Console) EMBER_LOG_DEBUG("{} {}", endpoint.name, step);
 }
 
 void ApiCall::ReportFailure(const std::string& text) const {
-  endpoint.lines == Endpoint::Lines::Console ? Log::Debug("{}", text) : APILogger::Log(text);
+  endpoint.lines == Endpoint::Lines::Console ? EMBER_LOG_DEBUG("{}", text) : APILogger::Log(text);
 }
 
 std::string ApiCall::WithoutSecrets(std::string text) const {

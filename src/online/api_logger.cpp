@@ -68,7 +68,7 @@ void Add(std::string_view text) {
 }  // namespace
 
 void APILogger::Log(std::string_view text) {
-  ember::Log::Debug("{}", text);
+  EMBER_LOG_DEBUG("{}", text);
   Add(text);
 }
 

@@ -36,8 +36,8 @@ int64_t GetLong(std::string_view parameter) {
 
 void ReportFetch(const RemoteFetch& fetch) {
   if (!fetch.error.empty()) return Log::Warning("Firebase config: data fetch failed: {}", fetch.error);
-  Log::Debug("Firebase config: data fetch complete: {}", fetch.activated ? "True" : "False");
-  for (const auto& [key, value] : Service().All()) Log::Debug("{0}: {1}", key, value);
+  EMBER_LOG_DEBUG("Firebase config: data fetch complete: {}", fetch.activated ? "True" : "False");
+  for (const auto& [key, value] : Service().All()) EMBER_LOG_DEBUG("{0}: {1}", key, value);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ float Database::GetPercentage(std::string_view parameter) { return static_cast<f
 void Database::CreateInstance() { Object::Create("Database").Add<Database>().OnCreate(); }
 
 void Database::Fetch() {
-  Log::Debug("Firebase config: fetching data");
+  EMBER_LOG_DEBUG("Firebase config: fetching data");
   Then(Service().FetchAndActivate(), &ReportFetch);
 }
 

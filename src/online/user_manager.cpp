@@ -63,12 +63,12 @@ void UserManager::ChangeID(const std::string& id) {
 
 Routine UserManager::LoginSequence() {
   if (!API::Instance || !API::IsInitialized) co_return RetryLater();
-  Log::Debug("User login in progress");
+  EMBER_LOG_DEBUG("User login in progress");
   loginInProgress = true;
   const auto login = API::Instance->Login();
   if (const auto user = co_await login; user) {
     if (resetUserInProgress) co_await ResetAccount(user->id);
-    Log::Debug("User is logged in");
+    EMBER_LOG_DEBUG("User is logged in");
   }
   loginInProgress = false;
   IsLoggedIn() ? UpdateUser() : RetryLater();
@@ -78,7 +78,7 @@ Routine UserManager::ResetAccount(std::string id) {
   const auto reset = API::Instance->ResetUser(id);
   const auto newId = co_await reset;
   if (!newId) co_return Log::Error("Reset user failed!");
-  Log::Debug("Reset user successful!");
+  EMBER_LOG_DEBUG("Reset user successful!");
   resetUserInProgress = false;
   ChangeID(*newId);
 }

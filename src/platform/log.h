@@ -6,7 +6,8 @@
 
 namespace ember {
 
-/// The program's log, written to standard error. A line that is switched off is never formatted.
+/// The program's log, written to standard error. A line that is switched off is never formatted. Debug lines are
+/// written with `EMBER_LOG_DEBUG`, which does not even evaluate their arguments then.
 class Log {
  public:
   template <class... Args>
@@ -30,3 +31,6 @@ class Log {
 };
 
 }  // namespace ember
+
+/// An expression, so that it may follow `return` or stand in a conditional, as a call of `Log::Debug` could.
+#define EMBER_LOG_DEBUG(...) (::ember::Log::debugEnabled ? ::ember::Log::Debug(__VA_ARGS__) : void())

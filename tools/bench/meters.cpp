@@ -5,14 +5,27 @@
 #include <cmath>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
-#include <new>
 #include <stdexcept>
 
 namespace {
 
-thread_local std::size_t allocationCount = 0;
+std::atomic<std::size_t> allocationCount = 0;
+/// The C library's own sum would count the freed blocks that each thread keeps at hand as in use.
+std::atomic<std::int64_t> liveBytes = 0;
+
+void* Counted(void* memory) {
+  allocationCount.fetch_add(1, std::memory_order_relaxed);
+  liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+  return memory;
+}
+
+void Uncount(void* memory) {
+  liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+}
 
 double Milliseconds(clockid_t clock) {
   timespec time{};
@@ -22,13 +35,36 @@ double Milliseconds(clockid_t clock) {
 
 }  // namespace
 
-[[gnu::noinline]] void* operator new(std::size_t bytes) {
-  ++allocationCount;
-  if (void* memory = std::malloc(bytes)) return memory;
-  throw std::bad_alloc();
+// Every allocation of the process comes here: the game's, its libraries' and their threads', and `operator new` too.
+// The C library's own functions do the work.
+extern "C" {
+// NOLINTBEGIN(bugprone-reserved-identifier): the C library's own names for its functions.
+void* __libc_malloc(std::size_t bytes);
+void* __libc_calloc(std::size_t count, std::size_t bytes);
+void* __libc_realloc(void* memory, std::size_t bytes);
+void* __libc_memalign(std::size_t alignment, std::size_t bytes);
+void __libc_free(void* memory);
+// NOLINTEND(bugprone-reserved-identifier)
+
+void* malloc(std::size_t bytes) { return Counted(__libc_malloc(bytes)); }
+void* calloc(std::size_t count, std::size_t bytes) { return Counted(__libc_calloc(count, bytes)); }
+void* realloc(void* memory, std::size_t bytes) {
+  Uncount(memory);
+  void* moved = __libc_realloc(memory, bytes);
+  // A failed move leaves the old block in place.
+  return Counted(moved || bytes == 0 ? moved : memory);
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*bytes*/) noexcept { std::free(memory); }
+void* aligned_alloc(std::size_t alignment, std::size_t bytes) { return Counted(__libc_memalign(alignment, bytes)); }
+void* memalign(std::size_t alignment, std::size_t bytes) { return Counted(__libc_memalign(alignment, bytes)); }
+int posix_memalign(void** memory, std::size_t alignment, std::size_t bytes) {
+  *memory = Counted(__libc_memalign(alignment, bytes));
+  return *memory ? 0 : ENOMEM;
+}
+void free(void* memory) {
+  Uncount(memory);
+  __libc_free(memory);
+}
+}
 
 namespace ember {
 
@@ -45,12 +81,9 @@ double Quantile(std::vector<double> samples, double share) {
   return samples.at(static_cast<std::size_t>(std::ceil(share * static_cast<double>(samples.size() - 1))));
 }
 
-std::size_t AllocationCount() { return allocationCount; }
+std::size_t AllocationCount() { return allocationCount.load(); }
 
-double HeapKibibytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
-}
+double HeapKibibytes() { return static_cast<double>(liveBytes.load()) / 1024; }
 
 double PeakResidentMebibytes() {
   rusage usage{};

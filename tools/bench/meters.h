@@ -21,7 +21,7 @@ double WorkOf(const Work& work) {
 /// The value that so large a share of the samples does not exceed.
 double Quantile(std::vector<double> samples, double share);
 
-/// The calls of `operator new` on this thread so far.
+/// The heap allocations of all threads so far.
 std::size_t AllocationCount();
 /// What the heap has handed out and not got back.
 double HeapKibibytes();

@@ -82,21 +82,27 @@ Figures MeasureSceneChanges(const std::string& folder) {
           {"Back to the menu, the slowest", Quantile(back, 1), "ms", kChangeBudgetMilliseconds}};
 }
 
-// One level of each sector in turn. The first rounds fill the caches, and both readings follow the same level.
+// One level of each sector in turn. The first rounds fill the caches, and both readings follow the same levels. Each
+// reading is the median of one round, since what the menu happens to show, such as the length of a count-down, varies.
 Figures MeasureGrowth(const std::string& folder) {
-  constexpr int kWarmUpBattles = 6 * kSectors;
+  constexpr int kWarmUpBattles = 5 * kSectors;
   Driver game({.dataFolder = folder});
   WriteVeteranSave();
   game.Start();
   game.Run(1);
   const auto fight = [&](int battles) {
-    for (int left = battles; left > 0; --left) WinBattle(game, left % kSectors * kLevelsInSector + 1);
+    std::vector<double> heaps;
+    for (int left = battles; left > 0; --left) {
+      WinBattle(game, left % kSectors * kLevelsInSector + 1);
+      if (left <= kSectors) heaps.push_back(HeapKibibytes());
+    }
+    return Quantile(heaps, 0.5);
   };
   fight(kWarmUpBattles);
-  const double heap = HeapKibibytes();
+  const double heap = fight(kSectors);
   const int objects = ObjectCount();
-  fight(kBattles);
-  return {{fmt::format("Growth over 200 battles of a heap of {:.0f} KiB", heap), HeapKibibytes() - heap, "KiB"},
+  const double grown = fight(kBattles) - heap;
+  return {{fmt::format("Growth over 200 battles of a heap of {:.0f} KiB", heap), grown, "KiB", 0},
           {fmt::format("Growth over 200 battles of {} objects", objects), static_cast<double>(ObjectCount() - objects),
            "", 0}};
 }

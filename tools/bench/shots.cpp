@@ -16,8 +16,14 @@
 
 namespace ember {
 
-/// Counts how often it has been put into words.
+/// Counts how often it has been made for a log line, and how often put into words.
 struct LogProbe {
+  static LogProbe Make() {
+    ++timesMade;
+    return {};
+  }
+
+  static inline int timesMade = 0;
   static inline int timesFormatted = 0;
 };
 
@@ -44,6 +50,8 @@ constexpr int kMostShots = 5000;
 constexpr int kWarmUpFrames = 180;
 constexpr int kFrames = 300;
 constexpr int kRepetitions = 5;
+/// Long enough for each list of the battle to have grown to what the guns need.
+constexpr float kSettlingSeconds = 10;
 
 Vec2 EnemyPlace(int index) {
   const int row = index / kEnemiesInRow;
@@ -174,20 +182,27 @@ Figures MeasureAllocations(const std::string& folder) {
     Barrage barrage(folder, kMostShots);
     figures.push_back({"Allocations in 300 frames with 5000 shots", countIn([&] { barrage.Frame(); }), "", 0});
   }
+  // A ship with beams is measured again with its beams switched off, so that its other guns answer for themselves.
   double mostWithShots = 0;
   double mostWithBeams = 0;
   for (int ship = 0; ship < Equipment::kKinds; ++ship) {
     Driver game({.dataFolder = folder});
     StartStagedBattle(game, ship);
     PlaceEnemies();
-    game.Run(10);
-    double& most = FindOfType<PlayerLaserWeapon>() ? mostWithBeams : mostWithShots;
-    most = std::max(most, countIn([&] { game.Step(); }));
+    game.Run(kSettlingSeconds);
+    const std::vector<Ref<PlayerLaserWeapon>> beams = FindAllOfType<PlayerLaserWeapon>();
+    if (!beams.empty()) {
+      mostWithBeams = std::max(mostWithBeams, countIn([&] { game.Step(); }));
+      for (const Ref<PlayerLaserWeapon>& beam : beams) beam->SetEnabled(false);
+      game.Run(kSettlingSeconds);
+    }
+    mostWithShots = std::max(mostWithShots, countIn([&] { game.Step(); }));
   }
-  figures.push_back({"The same with a ship's own guns at their best, worst ship without beams", mostWithShots, "", 0});
-  figures.push_back({"The same, worst ship with beams, which are not pooled", mostWithBeams, ""});
-  Log::Debug("{}", LogProbe{});
-  figures.push_back({"Log lines formatted while switched off", static_cast<double>(LogProbe::timesFormatted), "", 0});
+  figures.push_back({"The same, each ship's own guns at their best but beams (worst ship)", mostWithShots, "", 0});
+  figures.push_back({"The same with beams, which are not pooled (worst ship)", mostWithBeams, ""});
+  EMBER_LOG_DEBUG("{}", LogProbe::Make());
+  figures.push_back({"Log lines switched off whose arguments were made or formatted",
+                     static_cast<double>(LogProbe::timesMade + LogProbe::timesFormatted), "", 0});
   return figures;
 }
 

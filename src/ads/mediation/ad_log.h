@@ -9,7 +9,7 @@ inline LoggingMode AdLogging() { return AdManager::Instance ? AdManager::Instanc
 
 template <class... Args>
 void LogDetail(fmt::format_string<Args...> format, Args&&... args) {
-  if (AdLogging() == LoggingMode::Detailed) Log::Debug(format, std::forward<Args>(args)...);
+  if (AdLogging() == LoggingMode::Detailed) EMBER_LOG_DEBUG(format, std::forward<Args>(args)...);
 }
 
 template <class... Args>
@@ -20,7 +20,7 @@ void LogDetailError(fmt::format_string<Args...> format, Args&&... args) {
 /// For a line that the detailed level words otherwise.
 template <class... Args>
 void LogBasic(fmt::format_string<Args...> format, Args&&... args) {
-  if (AdLogging() == LoggingMode::Basic) Log::Debug(format, std::forward<Args>(args)...);
+  if (AdLogging() == LoggingMode::Basic) EMBER_LOG_DEBUG(format, std::forward<Args>(args)...);
 }
 
 inline const char* Word(AdKind kind) { return kind == AdKind::Rewarded ? "rewarded" : "interstitial"; }

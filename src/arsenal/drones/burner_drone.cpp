@@ -82,12 +82,12 @@ void Drone3::BurnTarget() const {
 
 void Drone3::Sweep(float length) const {
   const auto touched = Physics::OverlapBox(tower->Position(), {kSweepWidth, length}, tower->Angle(), affectedLayers);
-  for (const Ref<Collider>& collider : touched) Log::Debug("{}", collider->object().Name());
+  for (const Ref<Collider>& collider : touched) EMBER_LOG_DEBUG("{}", collider->object().Name());
   for (const Ref<MoveEnemy>& enemy : EnemiesAmong(touched)) {
     if (auto* collector = enemy->TryGet<Drone3_addBurnDmg>()) {
       collector->BurnDamage(damage * Time::delta, true, 0);
     } else {
-      Log::Debug("{} has no Drone3_addBurnDmg to take BurnDamage", enemy->object().Name());
+      EMBER_LOG_DEBUG("{} has no Drone3_addBurnDmg to take BurnDamage", enemy->object().Name());
     }
   }
 }
@@ -104,7 +104,7 @@ void Drone3_addBurnDmg::BurnDamage(float damage, bool animate, float burningTime
   }
   animateBoolState = animateBoolState || animate;
   damageSum += damage;
-  Log::Debug("<B>DMG sum: </B>{}", damageSum);
+  EMBER_LOG_DEBUG("<B>DMG sum: </B>{}", damageSum);
 }
 
 void Drone3_addBurnDmg::SendDamage() {
@@ -113,7 +113,7 @@ void Drone3_addBurnDmg::SendDamage() {
 }
 
 void Drone3_addBurnDmg::RemoveScriptInGameObject() {
-  Log::Debug("<B>script lekerül az objektumról</B>");
+  EMBER_LOG_DEBUG("<B>script lekerül az objektumról</B>");
   Destroy(Ref<Component>(this));
 }
 

@@ -59,7 +59,7 @@ void Drone::SetPosition() {
     droneRight = this;
     Offset = kRightSlot;
   } else {
-    Log::Debug("No free drone positions!");
+    EMBER_LOG_DEBUG("No free drone positions!");
     Offset = {};
   }
   object().SetPosition(Player::instance->object().Position() + Offset);

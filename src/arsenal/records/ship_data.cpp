@@ -122,7 +122,7 @@ void shipData::LoadDroneLevel() {
   const int index = IndexOfLevel(droneLevel);
   Prefs::SetInt("droneLife_Index", index);
   Prefs::SetInt("droneDropRate_Index", index);
-  Log::Debug("=== droneLevel: {} droneLevel {}", shipName, index);
+  EMBER_LOG_DEBUG("=== droneLevel: {} droneLevel {}", shipName, index);
 }
 
 void shipData::LoadFittedShield() {

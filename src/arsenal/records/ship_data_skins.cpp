@@ -10,7 +10,7 @@ namespace ember {
 void shipData::getSkin() {
   if (!IsShip() || !firstCheck) return;
   shipSkin = Prefs::GetInt(kTestSkinKey, Prefs::GetInt(SkinKey()));
-  if (Prefs::HasKey(kTestSkinKey)) Log::Debug("TRY ship skin: {}", shipSkin);
+  if (Prefs::HasKey(kTestSkinKey)) EMBER_LOG_DEBUG("TRY ship skin: {}", shipSkin);
 }
 
 const SkinTree* shipData::ActiveSkinTree() const { return activeTree < 0 ? nullptr : &skins.at(activeTree); }

@@ -83,7 +83,7 @@ void shipData::ActivateStage() {
 }
 
 void shipData::ActivateStage(int stageIndex, float activeTime) {
-  Log::Debug("{} activate stage: {}", object().Name(), stageIndex);
+  EMBER_LOG_DEBUG("{} activate stage: {}", object().Name(), stageIndex);
   if (IsStageActive() && CurrentActiveStage == stageIndex) {
     StageTimeLeft = activeTime;
     return;
@@ -91,7 +91,7 @@ void shipData::ActivateStage(int stageIndex, float activeTime) {
   DeactivateStage();
   CurrentActiveStage = stageIndex;
   if (!ActiveSkin) {
-    Log::Debug("*** Stage error!");
+    EMBER_LOG_DEBUG("*** Stage error!");
     return;
   }
   if (!ActiveSkin->GetStage(stageIndex)) return;
@@ -100,12 +100,12 @@ void shipData::ActivateStage(int stageIndex, float activeTime) {
 }
 
 Routine shipData::RunStageSet(int stageIndex, float activeTime) {
-  Log::Debug("Stage routine started");
+  EMBER_LOG_DEBUG("Stage routine started");
   StageTimeLeft = activeTime;
   const Skin::StageSetup& set = *ActiveSkin->GetStage(stageIndex);
   const Ref<Object> endSound = set.stageDeactivationSound;
   ActiveSkin->MountStage(set);
-  Log::Debug("Stage activated");
+  EMBER_LOG_DEBUG("Stage activated");
   while (StageTimeLeft > 0) {
     co_await NextFrame();
     StageTimeLeft -= Time::delta;
@@ -118,7 +118,7 @@ Routine shipData::RunStageSet(int stageIndex, float activeTime) {
 
 void shipData::DeactivateStage() {
   if (!IsStageActive()) return;
-  Log::Debug("{} deactivate stage", object().Name());
+  EMBER_LOG_DEBUG("{} deactivate stage", object().Name());
   Stop(std::exchange(StageRoutine, {}));
   CurrentActiveStage = kNoStage;
   if (ActiveSkin) ActiveSkin->ResetWeapons();

@@ -41,7 +41,7 @@ void Shield::OnCreate() {
 
 void Shield::Enable() {
   if (!IsValidGameState()) {
-    Log::Debug("Destroying shield because game state is invalid!");
+    EMBER_LOG_DEBUG("Destroying shield because game state is invalid!");
     Destroy(Ref(object()));
     return;
   }
@@ -59,7 +59,7 @@ void Shield::Enable() {
   AfterEnabled();
   OnShieldEnabled.Raise(*this);
   timedDisableRoutine = Run(CountDown());
-  Log::Debug("Shield enabled");
+  EMBER_LOG_DEBUG("Shield enabled");
 }
 
 void Shield::Disable() {
@@ -70,7 +70,7 @@ void Shield::Disable() {
   AfterDisabled();
   OnShieldDisabled.Raise(*this);
   Destroy(Ref(object()));
-  Log::Debug("Shield disabled");
+  EMBER_LOG_DEBUG("Shield disabled");
 }
 
 Routine Shield::CountDown() {
@@ -85,7 +85,8 @@ bool Shield::IsFitted() {
   if (LevelManagerBase::Is(&LevelManagerBase::IsSurvival)) return true;
   const int fitted = Player::CurrentShip ? Player::CurrentShip->actualShield : shipData::kNoShield;
   if (fitted == Data().shipID) return true;
-  Log::Debug("Shieldpara! actual ship value:{} Data.ShipID:{} Shield name:{}", fitted, Data().shipID, object().Name());
+  EMBER_LOG_DEBUG("Shieldpara! actual ship value:{} Data.ShipID:{} Shield name:{}", fitted, Data().shipID,
+                  object().Name());
   return false;
 }
 

@@ -85,7 +85,7 @@ void PlayerLaser::BurnAllEnemies() {
       burntThisStep.push_back(enemy);
     }
     Burn(*enemy);
-    if (IsTaggedBoss(enemy->object())) Log::Debug("damage: {}", flamethrower ? bossdamage : damage);
+    if (IsTaggedBoss(enemy->object())) EMBER_LOG_DEBUG("damage: {}", flamethrower ? bossdamage : damage);
   }
 }
 

@@ -38,7 +38,7 @@ void Projectile::Freeze(float freezeTime, const Object& effectTemplate) {
   volxComponent = carrier ? carrier->TryGet<VolxBulletSimpleSprite2d>() : nullptr;
   if (volxComponent) {
     if (!IsFrozen) PinUnderSpriteBullet();
-    Log::Debug("*** Position: ({}, {}, {}) Rot: {}", bulletPos.x, bulletPos.y, bulletPos.z, bulletRot);
+    EMBER_LOG_DEBUG("*** Position: ({}, {}, {}) Rot: {}", bulletPos.x, bulletPos.y, bulletPos.z, bulletRot);
   }
   if (!IsFrozen) freezeffect = Spawn(effectTemplate, {.parent = &object()});
   Freeze();
@@ -63,7 +63,7 @@ void Projectile::SwitchOnSpriteAndCollider() {
 void Projectile::Unfreeze() {
   IsFrozen = false;
   if (TryGet<Sprite>()) {
-    Log::Debug("*** UnFreeze..");
+    EMBER_LOG_DEBUG("*** UnFreeze..");
     SwitchOnSpriteAndCollider();
     object().SendMessage("destroyFx");
     if (volxComponent) Destroy(volxComponent->object());

@@ -73,7 +73,7 @@ void Skin::CancelReset() {
 }
 
 void Skin::ResetWeaponsImmediate() {
-  Log::Debug("Skin: reset weapons");
+  EMBER_LOG_DEBUG("Skin: reset weapons");
   CancelReset();
   RemoveWeapons();
   for (const WeaponSetup& mount : defaultWeapons) {

@@ -12,7 +12,7 @@ void SkinTree::Describe(Schema<SkinTree>& schema) { schema.Field("skinLevels", &
 Ref<Skin> SkinTree::GetSkin(int index) const {
   const Ref<Skin>* skin = ClampedEntry(skinLevels, index);
   if (!skin) return nullptr;
-  Log::Debug("*** get skin index: {}", (*skin)->object().Name());
+  EMBER_LOG_DEBUG("*** get skin index: {}", (*skin)->object().Name());
   return *skin;
 }
 

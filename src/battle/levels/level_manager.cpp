@@ -99,7 +99,7 @@ int LevelManager::GetAdventureReward(int levelIndex) {
 }
 
 Ref<LevelDifficultyData> LevelManager::CurrentDifficultyData() const {
-  Log::Debug("Level DIFFICULTY INDEX: {}  BossDiff: {}", AdventureDifficultyIndex(), bossDifficultyIndex());
+  EMBER_LOG_DEBUG("Level DIFFICULTY INDEX: {}  BossDiff: {}", AdventureDifficultyIndex(), bossDifficultyIndex());
   const int tier = isBossMode ? bossDifficultyIndex() : std::min(AdventureDifficultyIndex(), 2);
   if (tier == 2) return insaneDifficultyData;
   return tier == 1 ? hardDifficultyData : normalDifficultyData;
@@ -126,14 +126,14 @@ void LevelManager::InternalStart() {
 }
 
 Routine LevelManager::FirstTurn() {
-  Log::Debug("MULTI: wait first turn");
+  EMBER_LOG_DEBUG("MULTI: wait first turn");
   co_await Seconds(kFirstBannerSeconds);
   if (DrawsFromPools()) gameManager->SetWave(waveCount);
   co_await Seconds(kBetweenWavesSeconds - kFirstBannerSeconds);
 
   if (isQuickBattle) {
     SwitchTo(lowLevels.at(level_current));
-    Log::Debug("**** FIRST TURN LOW: {}", battleCnt);
+    EMBER_LOG_DEBUG("**** FIRST TURN LOW: {}", battleCnt);
   } else if (isSurvivalBattle) {
     FirstSurvivalWave();
   } else {
@@ -159,8 +159,8 @@ void LevelManager::OnFrame() {
 
 void LevelManager::RunDeveloperKeys() {
   if (Input::KeyPressed("space")) {
-    Log::Debug("count: {} spawnedAll:{} Enemy:{}  Boss:{}", count, spawnedAll, FirstTagged("enemy"),
-               FirstTagged("boss"));
+    EMBER_LOG_DEBUG("count: {} spawnedAll:{} Enemy:{}  Boss:{}", count, spawnedAll, FirstTagged("enemy"),
+                    FirstTagged("boss"));
   }
   const int step = int{Input::KeyPressed("u")} - int{Input::KeyPressed("d")};
   waveCount += step;
@@ -174,7 +174,7 @@ bool LevelManager::IsWaveCleared() const {
 
 void LevelManager::EndWave() {
   count = 1;
-  Log::Debug("End wave!");
+  EMBER_LOG_DEBUG("End wave!");
   if (gameManager->Wave() < gameManager->MaxWave()) Run(WaitForNextWave());
 
   const Ref<RandomBulletEnemy> house = RandomBulletEnemy::instance;
@@ -209,7 +209,7 @@ void LevelManager::CountListWave() { gameManager->SetWave(level_current + 1); }
 void LevelManager::NextListWave() {
   CurrentDifficultyData()->ActivateWave(++level_current);
   spawnedAll = false;
-  Log::Debug("OLD gamePlay");
+  EMBER_LOG_DEBUG("OLD gamePlay");
 }
 
 void LevelManager::ShowActualWaveName() {

@@ -31,7 +31,7 @@ void LevelManagerBase::shieldUIDisable() {
 }
 
 Routine LevelManagerBase::memClean() {
-  Log::Debug("*** MEMCLEAN!");
+  EMBER_LOG_DEBUG("*** MEMCLEAN!");
   co_await NextFrame();
   ReleaseUnusedPictures();
 }

@@ -34,19 +34,19 @@ void LevelManager::CountQuickBattleWave() {
   if (battleCnt < kBossWave) {
     const Stretch& stretch = StretchOf(battleCnt);
     Pick(this->*stretch.pool);
-    Log::Debug("{}: {} RND: {}", stretch.name, battleCnt, level_current);
+    EMBER_LOG_DEBUG("{}: {} RND: {}", stretch.name, battleCnt, level_current);
   } else {
-    Log::Debug("Quick Boss sorsolás...");
+    EMBER_LOG_DEBUG("Quick Boss sorsolás...");
     activeBoss = bossLevels;
     if (activeBoss.empty()) {
       Log::Error("Nincs aktiv BOSS WAVE!");
       activeBoss = highLevels;
     } else {
-      Log::Debug("active BOSS WAVE:{} Level Comletted: {}", activeBoss.size(), Prefs::GetInt("LevelCompleted"));
+      EMBER_LOG_DEBUG("active BOSS WAVE:{} Level Comletted: {}", activeBoss.size(), Prefs::GetInt("LevelCompleted"));
     }
     level_current = DrawIndex(activeBoss);
-    Log::Debug("*** Boss: {} RND: {}", battleCnt, level_current);
-    Log::Debug("Boss: {} RND: {}", battleCnt, level_current);
+    EMBER_LOG_DEBUG("*** Boss: {} RND: {}", battleCnt, level_current);
+    EMBER_LOG_DEBUG("Boss: {} RND: {}", battleCnt, level_current);
   }
   gameManager->SetWave(battleCnt);
 }
@@ -54,18 +54,18 @@ void LevelManager::CountQuickBattleWave() {
 void LevelManager::NextQuickBattleWave() {
   if (battleCnt < kBossWave) {
     const Stretch& stretch = StretchOf(battleCnt);
-    Log::Debug("***{}01", stretch.name);
+    EMBER_LOG_DEBUG("***{}01", stretch.name);
     SwitchTo((this->*stretch.pool).at(level_current));
-    Log::Debug("{}", stretch.closingLine);
+    EMBER_LOG_DEBUG("{}", stretch.closingLine);
   } else if (battleCnt == kBossWave) {
-    Log::Debug("***BOSS01");
+    EMBER_LOG_DEBUG("***BOSS01");
     // The last ordinary wave stays on, and may be the very one that stands in for a missing boss.
     Object& boss = *activeBoss.at(level_current);
     boss.SetActive(false);
     boss.SetActive(true);
-    Log::Debug("BOSSS3");
+    EMBER_LOG_DEBUG("BOSSS3");
     spawnedAll = false;
-    Log::Debug("***BOSS02");
+    EMBER_LOG_DEBUG("***BOSS02");
   }
 }
 

@@ -42,7 +42,7 @@ void LevelManager::StartSurvival() {
 
 void LevelManager::FirstSurvivalWave() {
   SwitchTo(surv_lowLevels.at(level_current));
-  Log::Debug(" **** FIRST TURN surv_LOW: {}", battleCnt);
+  EMBER_LOG_DEBUG(" **** FIRST TURN surv_LOW: {}", battleCnt);
   // The first tick comes at once and takes the extra second.
   survTimer::actualTime = surv_DefaulTime + lowLevelTimer.at(level_current) + 1;
   if (const Ref<survTimer> countdown = survTimer::instance) {
@@ -72,7 +72,7 @@ int LevelManager::DrawOrdinaryBonus() {
     tierEnd += static_cast<int>((this->*tier.pool).size());
     if (battleCnt >= tierEnd) continue;
     const int pick = Pick(this->*tier.pool);
-    Log::Debug("Surv_{}: {} RND: {}", tier.bonusName, battleCnt, pick);
+    EMBER_LOG_DEBUG("Surv_{}: {} RND: {}", tier.bonusName, battleCnt, pick);
     if (&tier != kTiers) SetActive(gameManager->survivalTimer, true);
     return (this->*tier.seconds).at(pick) - battleCnt;
   }
@@ -81,7 +81,7 @@ int LevelManager::DrawOrdinaryBonus() {
 }
 
 int LevelManager::DrawBossBonus() {
-  Log::Debug("Survival Boss sorsolás...");
+  EMBER_LOG_DEBUG("Survival Boss sorsolás...");
   for (const Ref<Object>& wave : surv_bossLevels) {
     if (IsUnlocked(*wave)) activeBoss.push_back(wave);
   }
@@ -90,10 +90,10 @@ int LevelManager::DrawBossBonus() {
     Log::Error("Nincs aktiv BOSS WAVE!");
     activeBoss = surv_highLevels;
   } else {
-    Log::Debug("active BOSS WAVE:{}", activeBoss.size());
+    EMBER_LOG_DEBUG("active BOSS WAVE:{}", activeBoss.size());
   }
   level_current = DrawIndex(activeBoss);
-  Log::Debug("Boss: {} RND: {}", waveCount, level_current);
+  EMBER_LOG_DEBUG("Boss: {} RND: {}", waveCount, level_current);
   return (noBoss ? highLevelTimer : bossLevelTimer).at(level_current) - battleCnt;
 }
 
@@ -102,12 +102,12 @@ void LevelManager::NextSurvivalWave() {
   surv_HealtMultiply *= healthMultyply;
   if (IsSurvivalBossDue() && !activeBoss.empty()) {
     SwitchTo(activeBoss.at(Pick(activeBoss)));
-    Log::Debug("***BOSS Battle count= {}", waveCount);
+    EMBER_LOG_DEBUG("***BOSS Battle count= {}", waveCount);
   } else {
     const Tier& tier = kTiers[battleCnt < LowPoolWaveLimit ? 0 : battleCnt < MidPoolWaveLimit ? 1 : 2];
     const WavePool& pool = this->*tier.pool;
     SwitchTo(pool.at(Pick(pool)));
-    Log::Debug("***{} Battle count= {}", tier.waveName, battleCnt);
+    EMBER_LOG_DEBUG("***{} Battle count= {}", tier.waveName, battleCnt);
   }
   initSurvivalMode();
 }

@@ -58,7 +58,7 @@ void survTimer::Expire(Object& ship) {
   Music::Stop();
   FXSound::StopOwnSource();
   FXSound::Play(&FXSound::PlayerDie1);
-  Log::Debug("Game End");
+  EMBER_LOG_DEBUG("Game End");
   ship.SetActive(false);
 }
 

@@ -46,7 +46,7 @@ void GameManagerBehavior::LevelFailedUIController() {
 
   ShowPickupDisplay(false);
   stopMusic();
-  Log::Debug("***old Stop Music");
+  EMBER_LOG_DEBUG("***old Stop Music");
   checkLevelFailedUIController = 1;
   gameOver = true;
   outcome = Outcome::Lost;
@@ -54,7 +54,7 @@ void GameManagerBehavior::LevelFailedUIController() {
 
   const GameState state = TrackingSceneController::State();
   if (IsTestFlight(state)) {
-    Log::Debug("{}", LostTestFlightLine(state));
+    EMBER_LOG_DEBUG("{}", LostTestFlightLine(state));
     Run(FailTestFlight());
   } else if (!ModeAllowsContinue(state) || !TryOfferContinue()) {
     stopEnemy();
@@ -63,9 +63,9 @@ void GameManagerBehavior::LevelFailedUIController() {
 }
 
 bool GameManagerBehavior::TryOfferContinue() {
-  Log::Debug("Vizsgálat : SAVE LIFE");
+  EMBER_LOG_DEBUG("Vizsgálat : SAVE LIFE");
   if (Prefs::GetInt(kSaveLifeKey) != 0) return false;
-  Log::Debug("NINCS SAVE LIFE");
+  EMBER_LOG_DEBUG("NINCS SAVE LIFE");
   if (!saveYourLifeUI || !AdManager::Instance || !AdManager::Instance->CanShowRewarded()) {
     SetActive(saveYourLifeUI, false);
     return false;
@@ -112,7 +112,7 @@ void GameManagerBehavior::ResumeAfterDefeat() {
 void GameManagerBehavior::WaitDefeat(float waitTime) { Run(WaitDefeatRoutine(waitTime)); }
 
 Routine GameManagerBehavior::WaitDefeatRoutine(float waitTime) {
-  Log::Debug("### Wait Failed Screen");
+  EMBER_LOG_DEBUG("### Wait Failed Screen");
   co_await Seconds(waitTime);
   // Declining the continue offer shows the screen early, and its own continue may have been taken since.
   if (gameOver) ShowDefeatScreen();
@@ -127,7 +127,7 @@ Routine GameManagerBehavior::FailTestFlight() {
     while (ads && ads->IsShowingAd()) co_await NextFrame();
     co_await NextFrame();
   }
-  Log::Debug("### Wait Failed Screen");
+  EMBER_LOG_DEBUG("### Wait Failed Screen");
   FailedWithoutUI();
 }
 

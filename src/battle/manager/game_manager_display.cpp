@@ -64,7 +64,7 @@ void GameManagerBehavior::SetMaxWave(int value) {
 }
 
 void GameManagerBehavior::SetWave(int value) {
-  Log::Debug("*** Wave aktiválás: {}", value);
+  EMBER_LOG_DEBUG("*** Wave aktiválás: {}", value);
   wave = value;
   if (wave == maxwave) return ClaimVictory();
 
@@ -99,7 +99,7 @@ Routine GameManagerBehavior::HideBanners() {
   waveLabel->object().SetActive(false);
   finalwave->object().SetActive(false);
   waveMax->object().SetActive(false);
-  Log::Debug("### wait 2 sec, start wave time");
+  EMBER_LOG_DEBUG("### wait 2 sec, start wave time");
   waweStartTime = static_cast<float>(Time::realNow);
 }
 

@@ -43,7 +43,7 @@ void DropInColumn(const Choice& choice, float x) {
 }  // namespace
 
 void GameManagerBehavior::powerUpGeneralas() {
-  Log::Debug("PowerUp Generalas");
+  EMBER_LOG_DEBUG("PowerUp Generalas");
   if (!LevelManager::instance) return;
   const LevelManager& director = *LevelManager::instance;
   const int rareNumber = Random::Int(1, 100);

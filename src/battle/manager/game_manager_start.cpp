@@ -89,7 +89,7 @@ void GameManagerBehavior::OnEnable() {
   Time::scale = 1;
   if (scenesValue == 0) WriteFirstRunDefaults();
   Music::PlayRandom(kFirstBattleTrack, kBattleTracksEnd);
-  if (scenesValue == 0) Log::Debug("*** Play Music!");
+  if (scenesValue == 0) EMBER_LOG_DEBUG("*** Play Music!");
 }
 
 void GameManagerBehavior::OnStart() {
@@ -109,10 +109,10 @@ void GameManagerBehavior::OnStart() {
   ResetCounters();
   if (multiplayer) StartMatch();
   if (TrackingSceneController::State() != GameState::BossGame) {
-    Log::Debug("### Destroy BossMenu");
+    EMBER_LOG_DEBUG("### Destroy BossMenu");
     if (bossSelector::instance) Destroy(bossSelector::instance->object(), kBossMenuSeconds);
   }
-  Log::Debug("### Clear unused assets");
+  EMBER_LOG_DEBUG("### Clear unused assets");
   Timer::Invoke(
       *this, [this] { IsReady = true; }, kReadySeconds);
 }

@@ -34,7 +34,7 @@ void GameManagerBehavior::ClaimVictory() {
     Player::instance->PlayerRetardOff();
   }
   playerWin = true;
-  Log::Debug("*** Player Win!");
+  EMBER_LOG_DEBUG("*** Player Win!");
   // In one-to-one play finishing wins nothing until the referee says so.
   if (pvpManager) return;
   outcome = Outcome::Won;
@@ -49,14 +49,14 @@ void GameManagerBehavior::Victory() {
   HidePickupDisplayIfFilled();
   stopEnemy();
   DisarmShip();
-  Log::Debug("*** Stop Enemy!!");
+  EMBER_LOG_DEBUG("*** Stop Enemy!!");
   hideBullets();
   if (Skin* skin = FindOfType<Skin>()) skin->RemoveWeapons();
   SetActive(Find("Glow"), false);
   SetActive(PauseBtn, false);
-  Log::Debug("*** old Stop Music");
+  EMBER_LOG_DEBUG("*** old Stop Music");
   gameOver = true;
-  Log::Debug("*** Waiting Victory");
+  EMBER_LOG_DEBUG("*** Waiting Victory");
   Run(VictoryRoutine());
 }
 
@@ -74,7 +74,7 @@ Routine GameManagerBehavior::VictoryRoutine() {
 
   if (state == GameState::AdventureScene || state == GameState::tryShip) CallLater("StartShipFlyOut", kFlyOutDelay);
   if (state == GameState::AdventureScene) co_await Seconds(kScreenDelay);
-  if (IsTestFlight(state)) Log::Debug("<color=yellow> WIN : GAMESTATE {}</color>", InCapitals(NameOf(state)));
+  if (IsTestFlight(state)) EMBER_LOG_DEBUG("<color=yellow> WIN : GAMESTATE {}</color>", InCapitals(NameOf(state)));
   SetActive(panel_Victory, true);
   SetActive(panel_LevelFailedUIController, false);
   if (IsTestFlight(state) && Victory::instance) Victory::instance->Wait_OnClick_Back();
@@ -86,12 +86,12 @@ void GameManagerBehavior::StartShipFlyOut() {
 
 Routine GameManagerBehavior::FlyOut() {
   shipFlyOut = true;
-  Log::Debug("startFly");
+  EMBER_LOG_DEBUG("startFly");
   if (FXSound::THIS) {
     FXSound::flyShipfx();
   } else if (Music::THIS) {
     Music::PlayTrack(Music::kMenuTrack);
-    Log::Debug("*** Play Menu Music!");
+    EMBER_LOG_DEBUG("*** Play Menu Music!");
   }
   co_await MoveShip(-backFlySpeed, backTime);
   co_await Seconds(DelayStartFrontFly);

@@ -48,8 +48,8 @@ void InGameUiInventory::OnStart() {
 }
 
 void InGameUiInventory::IncreaseItemQuantity(std::string_view itemName, int id) {
-  Log::Debug("<color=red>Name</color>{}", itemName);
-  Log::Debug("<color=yellow>Id</color>{}", id);
+  EMBER_LOG_DEBUG("<color=red>Name</color>{}", itemName);
+  EMBER_LOG_DEBUG("<color=yellow>Id</color>{}", id);
   if (itemName == "diamond" && !IsEndless()) {
     Count(pickupDiamondNumber, diamondIcon, diamondTemplate);
   } else if (itemName == "Gem") {
@@ -64,7 +64,7 @@ void InGameUiInventory::IncreaseItemQuantity(std::string_view itemName, int id) 
 
 void InGameUiInventory::Count(int& number, Ref<Object>& icon, const Ref<Object>& iconTemplate) {
   if (++number > 1) return icon->Get<UI_ItemID>().EnabledText(std::to_string(number));
-  Log::Debug("Nincs m\uFFFDg ilyen icon az inventoryba");
+  EMBER_LOG_DEBUG("Nincs m\uFFFDg ilyen icon az inventoryba");
   icon = Instantiate(*iconTemplate, *InventoryPosition);
 }
 

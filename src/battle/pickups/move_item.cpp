@@ -103,10 +103,10 @@ void MoveItem::ShowGem() {
   if (isRanomGem && gemIcons.empty()) return;
   if (isRanomGem) {
     rndGem = Random::Index(gemIcons.size());
-    Log::Debug("RANDOM GEM RND: {}", rndGem);
+    EMBER_LOG_DEBUG("RANDOM GEM RND: {}", rndGem);
   }
   const int colour = isRanomGem ? rndGem : itemX;
-  if (colour < 0 || std::cmp_greater_equal(colour, gemIcons.size())) return Log::Debug("*** error gem icon!");
+  if (colour < 0 || std::cmp_greater_equal(colour, gemIcons.size())) return EMBER_LOG_DEBUG("*** error gem icon!");
   object().Child(0).Get<Sprite>().picture = gemIcons[colour];
 }
 
@@ -121,7 +121,7 @@ void MoveItem::OnFrame() {
 
 void MoveItem::OnContactEnter(Collider& other) {
   const Object& taker = other.object();
-  Log::Debug("*** Collider: {}", taker.Name());
+  EMBER_LOG_DEBUG("*** Collider: {}", taker.Name());
   if (!taker.HasTag("Player") && !taker.HasTag("fakeItemCollider")) return;
 
   if (EF_TakeItem) Spawn(*EF_TakeItem, taker.Position());
@@ -130,7 +130,7 @@ void MoveItem::OnContactEnter(Collider& other) {
   Recycle(object());
 
   if (!object().HasTag(kSurvivalTag) || !LevelManagerBase::Is(&LevelManagerBase::IsSurvival)) return;
-  Log::Debug("Destroy survival powerUp");
+  EMBER_LOG_DEBUG("Destroy survival powerUp");
   for (const Ref<Object>& rival : FindAllWithTag(kSurvivalTag)) Recycle(rival);
 }
 
@@ -175,9 +175,9 @@ void MoveItem::GiveStage(const Player& ship, bool next) const {
   record->OnEnable();
 
   if (!LevelManagerBase::Is(&LevelManagerBase::IsSurvival)) {
-    Log::Debug("active ship: {}", record->object().Name());
+    EMBER_LOG_DEBUG("active ship: {}", record->object().Name());
     if (record->shipStage >= 0) record->ActivateStage();
-    Log::Debug("Stage: {}", itemX);
+    EMBER_LOG_DEBUG("Stage: {}", itemX);
     return;
   }
 

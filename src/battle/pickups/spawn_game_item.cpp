@@ -13,12 +13,12 @@ namespace {
 
 constexpr float kTargetY = -8;
 
-std::vector<Ref<shipData>> OwnedShips(const Player& ship) {
-  std::vector<Ref<shipData>> owned;
+/// Into a list that is kept, since a drop comes every few seconds of a battle.
+void ListOwnedShips(const Player& ship, std::vector<Ref<shipData>>& owned) {
+  owned.clear();
   for (int variant = 0; std::cmp_less(variant, ship.StypeGun.size()); ++variant) {
     if (shipData* record = ship.RecordOf(variant); record && record->isBuy) owned.emplace_back(record);
   }
-  return owned;
 }
 
 /// Of equals the newer ship comes first.
@@ -72,16 +72,17 @@ void SpawnGameItem::DropItem() {
     if (number && *number >= 0 && std::cmp_less(*number, shipPickups.size())) Drop(shipPickups[*number]);
   }
   randomNumber = Random::Float(randomDropDelayMin, randomDropDelayMax);
-  Log::Debug("rnd num: {}", randomNumber);
+  EMBER_LOG_DEBUG("rnd num: {}", randomNumber);
   CallLater("DropItem", randomNumber);
 }
 
 std::optional<int> SpawnGameItem::DrawShip() const {
   if (!Player::instance) return std::nullopt;
-  buyedShip = OwnedShips(*Player::instance);
+  ListOwnedShips(*Player::instance, *buyedShip);
   if (onlyBestShip) {
     if (Player::instance->actualShip != 0 || buyedShip->empty()) return std::nullopt;
-    buyedShip = std::vector{std::ranges::max(*buyedShip, {}, Rank)};
+    const Ref<shipData> best = std::ranges::max(*buyedShip, {}, Rank);
+    buyedShip->assign(1, best);
   }
   const auto draw = [] { return Random::Pick(*buyedShip)->shipID; };
   if (LevelManagerBase::Is(&LevelManagerBase::IsSurvival))
@@ -89,14 +90,14 @@ std::optional<int> SpawnGameItem::DrawShip() const {
 
   const int flying = Player::instance->actualShip;
   if (std::ranges::all_of(*buyedShip, [flying](const auto& record) { return record->shipID == flying; })) {
-    Log::Debug("drop ship prefab!");
+    EMBER_LOG_DEBUG("drop ship prefab!");
     return std::nullopt;
   }
   int number = 0;
-  Log::Debug("ship chk {} cnt: {}", flying, number);
+  EMBER_LOG_DEBUG("ship chk {} cnt: {}", flying, number);
   while (number == flying) {
     number = draw();
-    Log::Debug("ship gener\uFFFDl\uFFFDs: {} cnt:  {}", flying, number);
+    EMBER_LOG_DEBUG("ship gener\uFFFDl\uFFFDs: {} cnt:  {}", flying, number);
   }
   return number;
 }

@@ -41,12 +41,12 @@ void FitCamera() {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
   camera->SetOrthographicSize(kHalfViewWidth / Screen::Aspect());
-  Log::Debug("SetCameraFov.{}", camera->object().Name());
+  EMBER_LOG_DEBUG("SetCameraFov.{}", camera->object().Name());
 }
 
 void CreateService(const Ref<Object>& service) {
   if (!service) return;
-  Log::Debug("Missing Component!");
+  EMBER_LOG_DEBUG("Missing Component!");
   Instantiate(*service).Add<dontDestroy>();
 }
 
@@ -146,7 +146,7 @@ void Player::OnTouchDrag() {
 void Player::OnDisable() {
   const bool hasSkin = Prefs::HasKey(kTestSkinKey);
   Prefs::SetInt("Start Skin", hasSkin ? Prefs::GetInt(kTestSkinKey) : -1);
-  Log::Debug("{}", hasSkin ? "Van Skin" : "Nincs skin");
+  EMBER_LOG_DEBUG("{}", hasSkin ? "Van Skin" : "Nincs skin");
   Prefs::DeleteKey(kTestSkinKey);
   Prefs::Save();
   SetActive(shieldObject, false);
@@ -167,14 +167,14 @@ void Player::CreateMissingServices() {
 void Player::TakeStartShip() {
   if (Prefs::HasKey(kStartShipKey)) {
     const int number = StoredIndex(kStartShipKey, StypeGun.size());
-    Log::Debug("startShip: {}", number);
+    EMBER_LOG_DEBUG("startShip: {}", number);
     if (number != 0) actualShip = number;
     Prefs::SetInt(kStartShipKey, 0);
     if (Scenes::Name().find("power_test") != std::string::npos) {
-      Log::Debug("*** Power Test Scene");
+      EMBER_LOG_DEBUG("*** Power Test Scene");
     } else {
       const int left = Prefs::AddInt("Inventory_startShip" + std::to_string(number), -1);
-      Log::Debug("selected ship quntity-1: {}", left);
+      EMBER_LOG_DEBUG("selected ship quntity-1: {}", left);
     }
     Prefs::Save();
   }
@@ -236,7 +236,7 @@ void Player::HoldPlayer() {
   }
   SetActive(bombIcon, false);
   Time::scale = 1;
-  Log::Debug("hold");
+  EMBER_LOG_DEBUG("hold");
 }
 
 void Player::hideActualShip() { SetActive(Variant(actualShip), false); }
@@ -247,7 +247,7 @@ void Player::SwitchVariant(int variant) {
     const Ref<Object> ship = Variant(index);
     if (ship && !ship->IsTemplate()) ship->SetActive(on);
   }
-  Log::Debug("*** numberStypeNew: {}   {}", variant, numberStypeLast);
+  EMBER_LOG_DEBUG("*** numberStypeNew: {}   {}", variant, numberStypeLast);
   numberStypeLast = actualShip = variant;
 }
 

@@ -72,7 +72,7 @@ void Player::Explode(const Ref<Object>& effect) {
 void Player::LoseLife() {
   if (IsDead()) return;
   Time::scale = 1;
-  Log::Debug("PVP-Player: Life dropped");
+  EMBER_LOG_DEBUG("PVP-Player: Life dropped");
   --Lives;
   SetShipPower(valuegun - kFireLevelsLostWithLife);
   Device::Current().Vibrate();
@@ -89,7 +89,7 @@ void Player::LoseLife() {
 }
 
 void Player::Die() {
-  Log::Debug("PVP-Player: Die, gameover: {}", GameOver() ? "True" : "False");
+  EMBER_LOG_DEBUG("PVP-Player: Die, gameover: {}", GameOver() ? "True" : "False");
   if (GameOver()) return;
   object().SetActive(false);
   Shield::DisableActive();
@@ -111,7 +111,7 @@ void Player::ActivateLifeProtection() {
 }
 
 void Player::ShieldLifeProtection(float duration) {
-  Log::Debug("ShieldLifeProtection");
+  EMBER_LOG_DEBUG("ShieldLifeProtection");
   EnableHitCircle(false);
   Protect(duration);
 }

@@ -43,7 +43,7 @@ void ShowCount(const Ref<Text>& text, int count) {
 void Player::ChangeStypeGun(int code) {
   const int shipBefore = actualShip;
   ValidateValueGun();
-  Log::Debug("LastShip2: {}  :{}", numberStypeLast, code);
+  EMBER_LOG_DEBUG("LastShip2: {}  :{}", numberStypeLast, code);
 
   const bool sameShip = code < kShieldBooster && code == numberStypeLast;
   const bool applies = (code < kFirstGated || newShip) && !sameShip;
@@ -59,7 +59,7 @@ void Player::ChangeStypeGun(int code) {
   }
 
   CurrentShip = RecordOf(actualShip);
-  Log::Debug("ship change ");
+  EMBER_LOG_DEBUG("ship change ");
   if (refits && shieldButton) shieldButton->Start();
   ValidateValueGun();
   if (actualShip == shipBefore) return;
@@ -82,19 +82,19 @@ void Player::ApplyItem(int code) {
 
   switch (code) {
     case kShieldBooster:
-      Log::Debug("***Shield***");
-      if (booster::PickupsAreKept()) Log::Debug("shield hozzáadása");
+      EMBER_LOG_DEBUG("***Shield***");
+      if (booster::PickupsAreKept()) EMBER_LOG_DEBUG("shield hozzáadása");
       return ArmBooster(shieldIcon, booster::kShield);
-    case kBombBooster: Log::Debug("***Bomb***"); return ArmBooster(bombIcon, booster::kBomb);
+    case kBombBooster: EMBER_LOG_DEBUG("***Bomb***"); return ArmBooster(bombIcon, booster::kBomb);
     case kCoins: return CollectCoins();
     case kDiamonds: return CollectDiamonds();
     case kGem: return CollectGem();
     case kSkinLevel: return ChangeSkinLevel();
     case kDroneCards:
-      Log::Debug("***Drone Card Drop*** {}", itemX);
+      EMBER_LOG_DEBUG("***Drone Card Drop*** {}", itemX);
       return CollectCard("droneCard", itemCounter.droneCard);
     case kShieldCards:
-      Log::Debug("***Shield Card Drop*** {}", itemX);
+      EMBER_LOG_DEBUG("***Shield Card Drop*** {}", itemX);
       return CollectCard("shieldCard", itemCounter.shieldCard);
     default: return;
   }
@@ -108,7 +108,7 @@ void Player::ArmBooster(const Ref<Object>& icon, const char* flag) {
 }
 
 void Player::CollectCoins() {
-  Log::Debug("***Coin***{}", itemX);
+  EMBER_LOG_DEBUG("***Coin***{}", itemX);
   itemCounter.coin += itemX;
   if (gameManager) ShowCount(gameManager->coinPrint, itemCounter.coin);
 }
@@ -124,7 +124,7 @@ void Player::CollectDiamonds() {
 }
 
 void Player::CollectGem() {
-  Log::Debug("***Gem*** {}", itemX);
+  EMBER_LOG_DEBUG("***Gem*** {}", itemX);
   if (itemX < 0 || itemX >= itemCnt::kGemColours) return;
   Bank("gem" + std::to_string(itemX), 1);
   if (uiInventoryscript) uiInventoryscript->IncreaseItemQuantity("Gem", itemX);
@@ -145,7 +145,7 @@ void Player::Bank(const std::string& kind, int amount) {
 void Player::CreateDrone(int number) {
   if (std::cmp_greater_equal(number, drones.size()) || !drones[number]) return;
   clone = Instantiate(*drones[number], object().Position());
-  Log::Debug("D## drón generálás: {}", number);
+  EMBER_LOG_DEBUG("D## drón generálás: {}", number);
 }
 
 void Player::FitShield(int kind) {

@@ -72,13 +72,13 @@ void Player::Record(wire::EventID event, int value) {
 
 void Player::OnPlayerVictory(bool showResults, PvpResultID result) {
   if (!CompleteRun(true, showResults) || result != PvpResultID::Finish) return;
-  Log::Debug("PVP: upload victory");
+  EMBER_LOG_DEBUG("PVP: upload victory");
   UploadPVP();
 }
 
 void Player::OnPlayerDefeat(bool showResults) {
   if (!CompleteRun(false, showResults) || IsAlive()) return;
-  Log::Debug("PVP: upload defeat");
+  EMBER_LOG_DEBUG("PVP: upload defeat");
   UploadPVP();
 }
 
@@ -96,7 +96,7 @@ void Player::UploadPVP() {
   const std::optional<API::UserObject> user = API::Instance->User();
   if (!user) return Log::Error("PVP: upload denied: User is null");
   if (!API::Instance->aiOpponent) return Log::Error("PVP: upload denied: Not Ai game");
-  Log::Debug("PVP: ready to upload");
+  EMBER_LOG_DEBUG("PVP: ready to upload");
   API::Instance->UpdateRun(user->id, *pvpRun);
 }
 

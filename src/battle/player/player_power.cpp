@@ -54,7 +54,7 @@ void Player::DeactivatePower() {
 void Player::ResetPowerTime() {
   if (!gameSkills::Instance) return;
   timePower = gameSkills::Instance->actualSuperTime;
-  Log::Debug("### Super Power Time: {}", timePower);
+  EMBER_LOG_DEBUG("### Super Power Time: {}", timePower);
 }
 
 void Player::RunPower() {

@@ -67,25 +67,25 @@ void Player::OnFingerUp() {
   if (IsPaused()) {
     Time::scale = 0;
   } else if (stopRetard) {
-    Log::Debug("8");
-    Log::Debug("<color=red> ELFOGYOTT AZ IDŐ </color>");
+    EMBER_LOG_DEBUG("8");
+    EMBER_LOG_DEBUG("<color=red> ELFOGYOTT AZ IDŐ </color>");
     Time::scale = 1;
   } else {
-    Log::Debug("7");
+    EMBER_LOG_DEBUG("7");
     Time::scale = retardRate;
     timmerIsWorking = true;
     Timer::Invoke(
         *this, [this] { ReleasePlayer(); }, wait2);
-    Log::Debug("9");
+    EMBER_LOG_DEBUG("9");
   }
-  Log::Debug("10");
+  EMBER_LOG_DEBUG("10");
 }
 
 void Player::ReleasePlayer() {
   if (!hidePause && gameManager && gameManager->pauseBtnAvailable) SetActive(PauseObj, true);
   ShowBoosterIcons();
   if (retarder && !activatedRetarder) activatedRetarder = timmerIsWorking = waitStop2 = true;
-  Log::Debug("relase");
+  EMBER_LOG_DEBUG("relase");
 }
 
 void Player::RunRetarder() {
@@ -147,14 +147,14 @@ void Player::PlayerRetardOff() {
 
 void Player::ResumeRetarder() {
   if (!retarder) return;
-  Log::Debug("FELTAMADAS");
+  EMBER_LOG_DEBUG("FELTAMADAS");
   activatedRetarder = false;
   curRetarderTime = retarterTime;
   CallLater("AfterResurrection", kResurrectionSeconds);
 }
 
 void Player::AfterResurrection() {
-  Log::Debug("FELTAMADAS2");
+  EMBER_LOG_DEBUG("FELTAMADAS2");
   retarder = activatedRetarder = false;
 }
 

@@ -57,7 +57,7 @@ void pressButton::OnFrame() {
     RunShield();
   } else if (face) {
     const bool shown = isBomb && booster::IsCarried(booster::kBomb);
-    if (shown != face->IsActiveSelf()) Log::Debug("{}", shown ? "van bomb + ikon be" : "nincs bomb + ikon ki");
+    if (shown != face->IsActiveSelf()) EMBER_LOG_DEBUG("{}", shown ? "van bomb + ikon be" : "nincs bomb + ikon ki");
     face->SetActive(shown);
   }
 }
@@ -94,7 +94,7 @@ void pressButton::FireBomb() {
   float factor = 1;
   if (isPlayerBoostBomb) {
     factor = gameSkills::Factor(&gameSkills::actualBombDamageMultiplier);
-    Log::Debug("### Bomb Booster: {}", factor);
+    EMBER_LOG_DEBUG("### Bomb Booster: {}", factor);
   }
   Object& blast = Instantiate(*bombObject, Player::instance->object().Position(), 0);
   blast.SetActive(true);

@@ -68,10 +68,10 @@ void pressButton::FireShield() {
   booster::SetCarried(booster::kShield, false);
   if (IsSurvival()) {
     CreateShield(std::max(actualShipShield, kBoosterShield));
-    Log::Debug("Survival activated SHIELD");
+    EMBER_LOG_DEBUG("Survival activated SHIELD");
     return;
   }
-  Log::Debug("Sima aktiválás");
+  EMBER_LOG_DEBUG("Sima aktiválás");
   actualShipShield = kBoosterShield;
   if (Player::CurrentShip) Player::CurrentShip->actualShield = kBoosterShield;
   CreateShield(kBoosterShield);

@@ -82,7 +82,7 @@ void FXSound::OnStart() {
 
 void FXSound::OnDestroy() {
   Prefs::Save();
-  Log::Debug("### Player Prefs SAVE");
+  EMBER_LOG_DEBUG("### Player Prefs SAVE");
 }
 
 float FXSound::Volume() { return Prefs::GetInt("Sound", 1); }
@@ -101,7 +101,7 @@ void FXSound::buttonClick01() {
 }
 
 void FXSound::BossBulletSoundOneShot(int shotSFXNum) {
-  Log::Debug("SHOT SOUND ON");
+  EMBER_LOG_DEBUG("SHOT SOUND ON");
   if (THIS) THIS->BossBulletSFXList.at(shotSFXNum).PlayOneShot(Volume());
 }
 

@@ -67,7 +67,7 @@ void Music::playWinMusic() {
 }
 
 void Music::playLoseMusic() {
-  Log::Debug("Play Lose Music");
+  EMBER_LOG_DEBUG("Play Lose Music");
   ApplyVolume();
   Source().clip = lose;
   Restart(false);

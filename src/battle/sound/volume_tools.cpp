@@ -52,19 +52,19 @@ void soundFxInit::OnStart() {
 }
 
 void soundFxInit::ChangeVolume(float volume) {
-  Log::Debug("Slider: {}", volume);
+  EMBER_LOG_DEBUG("Slider: {}", volume);
   Get<AudioSource>().volume = volume;
 }
 
 void soundFxInit::Play() {
-  Log::Debug("Play Event");
+  EMBER_LOG_DEBUG("Play Event");
   auto& source = Get<AudioSource>();
   source.volume = volumeSlider->value;
   source.Play();
 }
 
 void soundFxInit::Save() {
-  Log::Debug("Save Event");
+  EMBER_LOG_DEBUG("Save Event");
   saveSoundVolumes::Save(name, volumeSlider->value);
 }
 

@@ -95,7 +95,7 @@ void dailyRewardControll::SetCollected() {
   Prefs::SetInt(shop::kVideosLeftKey, shop::kVideosADay);
   Prefs::Save();
   if (shop::instance) shop::instance->refreshADCount();
-  Log::Debug("Set Collected!");
+  EMBER_LOG_DEBUG("Set Collected!");
 }
 
 void dailyRewardControll::SetNotCollected() { Enter(State::NotCollected); }
@@ -104,13 +104,13 @@ void dailyRewardControll::SetNextCollectable() {
   const bool ready = DailyRewardManager::IsRewardDue() && Navigation::Current() == GameState::HomeScene;
   Enter(ready ? State::Ready : State::Waiting);
   DailyRewardGUI::Instance->ShowRewardReady(ready);
-  if (ready) Log::Debug("Active Day!");
+  if (ready) EMBER_LOG_DEBUG("Active Day!");
 }
 
 void dailyRewardControll::OnClick() {
   if (state != State::Ready) return;
-  Log::Debug("Daily click: {} Index: {} Time: {}", object().Name(), DailyRewardManager::NextRewardIndex(),
-             setup::instance->gameTime.ToIso());
+  EMBER_LOG_DEBUG("Daily click: {} Index: {} Time: {}", object().Name(), DailyRewardManager::NextRewardIndex(),
+                  setup::instance->gameTime.ToIso());
   claimPanel->Show(dayLabel->text, iconUI->picture, setValue);
   getDailyReward();
   saveDailyDate();
@@ -150,7 +150,7 @@ void dailyRewardControll::saveDailyDate() {
   const DateTime start = setup::instance->gameTime.AddDays(-1.0 - DailyRewardManager::RewardsCollected());
   Prefs::SetInt("DailyReward_ActualButton", 0);
   SplitDate{"DailyReward"}.Write(start);
-  Log::Debug("Saved indexed Date: {}", start.ToIso());
+  EMBER_LOG_DEBUG("Saved indexed Date: {}", start.ToIso());
   setup::instance->DailyRewardOnGetServerTime();
 }
 

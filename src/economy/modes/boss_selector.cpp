@@ -124,10 +124,10 @@ int bossSelector::getActivatedBoss() const {
 }
 
 void bossSelector::refreshBossUI() {
-  Log::Debug("Refresh BossUI");
+  EMBER_LOG_DEBUG("Refresh BossUI");
   const MoveEnemy& boss = Boss(selectedBoss);
   ShowStars(IsPlayable(selectedBoss) ? StoredStars() : 0);
-  Log::Debug("actualBoss BOSS STAR{}", actualBossStars);
+  EMBER_LOG_DEBUG("actualBoss BOSS STAR{}", actualBossStars);
   bossName->text = boss.enemyName;
   panels[0]->reward->Show(boss.normalRewardType, boss.normalRewValue);
   panels[1]->reward->Show(boss.hardRewardType, boss.hardRewValue);
@@ -141,7 +141,7 @@ void bossSelector::refreshBossUI() {
   const int level = normalBossWave[selectedBoss]->finishedLevel;
   unlockHint->text = fmt::format("Beat it in level {} to unlock", level);
   if (level != 0 && adventure::Completed() < level && AreLocksOn()) {
-    Log::Debug("Check level complete");
+    EMBER_LOG_DEBUG("Check level complete");
     Prefs::DeleteKey(ActivationKey(selectedBoss));
     Prefs::Save();
   } else if (level != 0) {
@@ -162,20 +162,20 @@ void bossSelector::ShowStars(int stars) {
 
 void bossSelector::checkShipActivation() {
   const auto word = [](bool truth) { return truth ? "True" : "False"; };
-  Log::Debug("*** Check {} {}", word(Prefs::HasKey(ActivationKey(selectedBoss))), word(AreLocksOn()));
+  EMBER_LOG_DEBUG("*** Check {} {}", word(Prefs::HasKey(ActivationKey(selectedBoss))), word(AreLocksOn()));
   const bool playable = IsPlayable(selectedBoss);
   lockedMarks[selectedBoss]->SetActive(!playable);
   unlockHint->object().Parent()->SetActive(!playable);
   if (playable) {
     ShowStars(StoredStars());
     ShowDifficulties(actualBossStars);
-    return Log::Debug("### Boss status: Active");
+    return EMBER_LOG_DEBUG("### Boss status: Active");
   }
   resetPanels();
   MaskDifficulties();
   ShowStars(0);
-  Log::Debug("Actual Boss=0");
-  Log::Debug("### Boss status: disable");
+  EMBER_LOG_DEBUG("Actual Boss=0");
+  EMBER_LOG_DEBUG("### Boss status: disable");
 }
 
 void bossSelector::ShowDifficulties(int stars) {
@@ -224,7 +224,7 @@ void bossSelector::StartBattle(bossMode mode) {
   Prefs::SetInt(kLastBossKey, selectedBoss);
   Prefs::Save();
   object().SetActive(false);
-  Log::Debug("### Load {} Boss Scene: ", kLogNames[rank]);
+  EMBER_LOG_DEBUG("### Load {} Boss Scene: ", kLogNames[rank]);
 }
 
 void bossSelector::StartAfterVideo(bossMode mode) {
@@ -233,7 +233,7 @@ void bossSelector::StartAfterVideo(bossMode mode) {
 }
 
 void bossSelector::playADVideo() {
-  Log::Debug("### play AD Video");
+  EMBER_LOG_DEBUG("### play AD Video");
   setup::instance->showADVideo();
 }
 
@@ -241,20 +241,20 @@ void bossSelector::disButtonClick() { FXSound::disButtonSoundClick(); }
 
 void bossSelector::setBossMode(int value) {
   Prefs::SetInt(ActivationKey(selectedBoss), value);
-  Log::Debug("### Activated Boss Mode: {}", value);
+  EMBER_LOG_DEBUG("### Activated Boss Mode: {}", value);
   Prefs::Save();
   CallLater("checkShipActivation", 2 * kMoment);
 }
 
 void bossSelector::activatedShip() {
-  Log::Debug("### Activated Boss Ship: {}", ActivationKey(selectedBoss));
+  EMBER_LOG_DEBUG("### Activated Boss Ship: {}", ActivationKey(selectedBoss));
   Prefs::Save();
   CallLater("checkShipActivation", kMoment);
 }
 
 void bossSelector::disableShip() {
   Prefs::DeleteKey(ActivationKey(selectedBoss));
-  Log::Debug("### Disable Boss Ship: {}", ActivationKey(selectedBoss));
+  EMBER_LOG_DEBUG("### Disable Boss Ship: {}", ActivationKey(selectedBoss));
   Prefs::Save();
   resetPanels();
   CallLater("checkShipActivation", kMoment);

@@ -63,12 +63,12 @@ void energieManager::energieInitialize() {
 void energieManager::saveEnergieActualTime() {
   lastSavedEnergieDate = setup::instance->gameTime;
   kRegenerationStart.Write(lastSavedEnergieDate);
-  Log::Debug("<color=green>saved EnergieActual Date: </color>{}", lastSavedEnergieDate.ToIso());
+  EMBER_LOG_DEBUG("<color=green>saved EnergieActual Date: </color>{}", lastSavedEnergieDate.ToIso());
 }
 
 DateTime energieManager::getEnergieActualTime() const {
   const DateTime date = kRegenerationStart.Read().value_or(DateTime{});
-  Log::Debug("<color=green>Energie Actual Date: </color>{}", date.ToIso());
+  EMBER_LOG_DEBUG("<color=green>Energie Actual Date: </color>{}", date.ToIso());
   return date;
 }
 
@@ -92,7 +92,7 @@ Routine energieManager::checkEnergie() {
   const int64_t points = minutes / kMinutesForAPoint;
   if (points <= 0) co_return;
   Store(static_cast<int>(std::clamp<int64_t>(actualEnergie + points, 0, maxEnergie)));
-  Log::Debug("<color=red>actualEnergie: </color>{} {} Sum: {}", actualEnergie, points, minutes);
+  EMBER_LOG_DEBUG("<color=red>actualEnergie: </color>{} {} Sum: {}", actualEnergie, points, minutes);
   saveEnergieActualTime();
 }
 
@@ -112,7 +112,7 @@ void energieManager::refreshEnergieUI() {
 void energieManager::decEnergie(int val) {
   if (IsFull()) saveEnergieActualTime();
   Store(std::max(actualEnergie - val, 0));
-  Log::Debug("<color=red> Actual energie (dec): </color>{} -{}", actualEnergie, val);
+  EMBER_LOG_DEBUG("<color=red> Actual energie (dec): </color>{} -{}", actualEnergie, val);
 }
 
 void energieManager::IncEnergie(int val) {

@@ -59,7 +59,7 @@ void quickBattleController::OnEnable() {
 bool quickBattleController::OpensToday(const qbEvent& card) const {
   for (const qbEvent::day weekday : card.activeDays) {
     if (!isDebug && (static_cast<int>(weekday) + 1) % kDaysInWeek != *actualDay) continue;
-    Log::Debug("<color=green>Events: </color>{} Day: {}", card.header, NameOf(weekday));
+    EMBER_LOG_DEBUG("<color=green>Events: </color>{} Day: {}", card.header, NameOf(weekday));
     return true;
   }
   return false;
@@ -74,10 +74,10 @@ void quickBattleController::OfferStart(qbEvent& card, int number) const {
   if (state.empty()) {
     card.activeButton->object().SetActive(true);
   } else if (state.find("AD") != std::string::npos) {
-    Log::Debug("*** AD");
+    EMBER_LOG_DEBUG("*** AD");
     (AdManager::CanOfferVideo() ? card.ADButton->object() : *card.inActiveButton).SetActive(true);
   } else if (state.find("InActive") != std::string::npos) {
-    Log::Debug("*** InActive");
+    EMBER_LOG_DEBUG("*** InActive");
     ShowLook(card, false);
     card.inActiveButton->SetActive(true);
   }
@@ -101,7 +101,7 @@ void quickBattleController::setActualQuickBattleReward(int day) {
   if (day < 1 || day > std::ssize(quickBattleChalenge)) return;
   const qbEvent& card = *quickBattleChalenge[day - 1];
   prizes = card.DrawPrizes();
-  if (!prizes.empty()) Log::Debug("*** quickBattle reward: ({}, {})", prizes[0].key, prizes[0].amount);
+  if (!prizes.empty()) EMBER_LOG_DEBUG("*** quickBattle reward: ({}, {})", prizes[0].key, prizes[0].amount);
   actualHeader = card.header;
 }
 
@@ -110,7 +110,7 @@ void quickBattleController::setQuickBattleState(const std::string& value) {
     Prefs::SetString(StateKey(button), value);
     Prefs::Save();
   }
-  Log::Debug("*** Saved QuickBattle State: {}", Prefs::GetString(StateKey(button)));
+  EMBER_LOG_DEBUG("*** Saved QuickBattle State: {}", Prefs::GetString(StateKey(button)));
 }
 
 void quickBattleController::scrollEnable() { scrollWin->object().SetActive(true); }

@@ -28,10 +28,10 @@ void specOfferSetup::OnStart() {
   if (!setup::instance || setup::instance->startServerTime.Year() == 1) {
     return CallLater("Start", kRetrySeconds, [this] { OnStart(); });
   }
-  Log::Debug("<color=gree>Ajánlatok</color>");
+  EMBER_LOG_DEBUG("<color=gree>Ajánlatok</color>");
   CallRepeating("chkOffer", 1, 1);
   loadspecOfferActiveEvent();
-  Log::Debug("spec offer actualGameTime.Day: {}", actualGameTime.Day());
+  EMBER_LOG_DEBUG("spec offer actualGameTime.Day: {}", actualGameTime.Day());
 }
 
 void specOfferSetup::OnFrame() {
@@ -89,15 +89,15 @@ void specOfferSetup::StartDailyDealIfDue() {
   if (IsPlayerBusy()) {
     SpecOfferShowInterval = 0;
     if (!IsCallPending("retryDeal")) CallLater("retryDeal", kRetrySeconds, [this] { chkOffer(); });
-    return Log::Debug("NO Active daily offer: {}", running);
+    return EMBER_LOG_DEBUG("NO Active daily offer: {}", running);
   }
   isDailyOffer = true;
   const double sinceLast = Time::realNow - *lastDailyOfferShow;
-  Log::Debug("Active daily offer: {}  <{}", SpecOfferShowInterval, sinceLast);
+  EMBER_LOG_DEBUG("Active daily offer: {}  <{}", SpecOfferShowInterval, sinceLast);
   if (!IsMainScene() || sinceLast <= SpecOfferShowInterval || !IsOnSale(offerType::DailyDeal)) return;
   PopUp(showOffer::dailyOffer);
   SpecOfferShowInterval = kShowInterval;
-  Log::Debug("Active daily offer: {}", running);
+  EMBER_LOG_DEBUG("Active daily offer: {}", running);
 }
 
 void specOfferSetup::needItems() {
@@ -157,7 +157,7 @@ void specOfferSetup::loadspecOfferActiveEvent() {
   SetSpecialOffer(specOfferEventPriorList[index]);
   for (const Ref<dailyOffer>& offer : specOfferEventPriorList) offer->daydailySpecOffer.dailyDealActivationDay = 0;
   showOfferItem(specOffer, showOffer::specOffer);
-  Log::Debug("Load SpecOffer!  {} actualTime: {}", end->ToIso(), actualGameTime.ToIso());
+  EMBER_LOG_DEBUG("Load SpecOffer!  {} actualTime: {}", end->ToIso(), actualGameTime.ToIso());
 }
 
 }  // namespace ember

@@ -112,7 +112,7 @@ void specOfferSetup::PrepareWindow(showOffer kind) {
   if (!dailyReward || IsOn(specOfferWin)) return;
   const bool daily = kind == showOffer::dailyOffer;
   if (!IsHomeClear()) {
-    if (daily) Log::Debug("*** Daily win active!");
+    if (daily) EMBER_LOG_DEBUG("*** Daily win active!");
     return CallLater(kPrepareCall, kRetrySeconds, [this, kind] { PrepareWindow(kind); });
   }
   SetActive(uiRayCast, true);

@@ -55,7 +55,7 @@ void BeforePlay::Describe(Schema<BeforePlay>& schema) {
 
 void BeforePlay::OnEnable() {
   updateLevelInfo();
-  Log::Debug("Level: {}", adventure::Selected());
+  EMBER_LOG_DEBUG("Level: {}", adventure::Selected());
 }
 
 void BeforePlay::OnStart() {
@@ -95,20 +95,20 @@ void BeforePlay::updateLevelInfo() {
 
 void BeforePlay::AwardCalculator() {
   const int level = adventure::Selected();
-  Log::Debug("<color=magenta>currentStage </color>{}", level + 1);
+  EMBER_LOG_DEBUG("<color=magenta>currentStage </color>{}", level + 1);
   const int stars = adventure::Stars(level);
-  Log::Debug("<color=yellow>star </color>{}", stars);
-  Log::Debug("<color=green>before: {} CSILLAG</color>",
-             stars < adventure::kMaxStars ? std::to_string(stars + 1) : "UJRÁZÁS");
+  EMBER_LOG_DEBUG("<color=yellow>star </color>{}", stars);
+  EMBER_LOG_DEBUG("<color=green>before: {} CSILLAG</color>",
+                  stars < adventure::kMaxStars ? std::to_string(stars + 1) : "UJRÁZÁS");
   if (coin_ValueText) coin_ValueText->text = "x " + Wallet::FormatAmount(adventure::Reward(level));
 }
 
 void BeforePlay::selectedShip(int selected) {
   if (Prefs::GetInt(StartShipCounter(selected)) == 0) {
-    Log::Debug("Vásárolni kell!");
+    EMBER_LOG_DEBUG("Vásárolni kell!");
     SetActive(shipShopWin, true);
   }
-  Log::Debug("selected ship: {}", selected);
+  EMBER_LOG_DEBUG("selected ship: {}", selected);
   selectBuyedShip = selected;
   Prefs::SetInt(kStartShipKey, -1);
   Prefs::Save();
@@ -121,7 +121,7 @@ void BeforePlay::OnClick_BackBeforePlay() {
 }
 
 void BeforePlay::OnClick_BackInGame() {
-  Log::Debug("<color=gray>SCRIPT: OnClick_BackInGame</color>");
+  EMBER_LOG_DEBUG("<color=gray>SCRIPT: OnClick_BackInGame</color>");
   FXSound::buttonClick01();
   ShowLoadingScreen();
   Scenes::Load(setup::kMapScene);
@@ -144,7 +144,7 @@ void BeforePlay::ShowLoadingScreen() {
 void BeforePlay::WriteDeveloperStars(int stars) {
   const int level = adventure::Selected();
   if (!BuggosPalyavalasztofunkcio || stars == adventure::Stars(level)) return;
-  Log::Debug("New Value : {0}adventure_Level{1} change Value: {0}", stars, level);
+  EMBER_LOG_DEBUG("New Value : {0}adventure_Level{1} change Value: {0}", stars, level);
   adventure::SetStars(level, stars);
   SelectLevel::instance->OnEnable();
   updateLevelInfo();

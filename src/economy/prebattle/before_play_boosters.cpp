@@ -91,7 +91,7 @@ void BeforePlay::ReserveGift() {
 }
 
 void BeforePlay::CancelAllPurchases() {
-  Log::Debug("<color=violet>KIJELOLT CUCCOK ERTEKE VISSZAKERULT</color>");
+  EMBER_LOG_DEBUG("<color=violet>KIJELOLT CUCCOK ERTEKE VISSZAKERULT</color>");
   for (const Booster& booster : Booster::All()) booster.Release();
   if (!Scenes::IsUnloading()) refreshInventory();
 }

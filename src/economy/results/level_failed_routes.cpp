@@ -58,26 +58,26 @@ void LevelFailedUIController::WaitedBack() {
   FXSound::buttonClick01();
   const GameState state = State();
   if (backGarage) {
-    Log::Debug("<color=magenta> TRYSHIP >> GARAGE </color>");
+    EMBER_LOG_DEBUG("<color=magenta> TRYSHIP >> GARAGE </color>");
     LeaveTestFlight();
   } else if (state == GameState::AdventureScene) {
     if (!IsHazardZone()) StarNumberLoadBack();
-    Log::Debug("asd wrong place");
+    EMBER_LOG_DEBUG("asd wrong place");
     LoadMap(GameState::AdventureScene);
   } else if (state == GameState::PvP) {
     MenuMessage::Write("PVPMenu");
     LeaveMatch();
   } else {
     MenuMessage::Write(IsSurvival() ? "StartSurvival" : IsQuickBattle() ? "StartQuickBattle" : "StartGameMenu");
-    if (state == GameState::EndlessScene) Log::Debug("Endles mode back menu");
-    Log::Debug("<color=gray> Main </color>");
+    if (state == GameState::EndlessScene) EMBER_LOG_DEBUG("Endles mode back menu");
+    EMBER_LOG_DEBUG("<color=gray> Main </color>");
     LoadMain();
   }
 }
 
 void LevelFailedUIController::OnClick_BossMenu() {
   if (!BeginLeaving()) return;
-  Log::Debug("### Back BossMenu");
+  EMBER_LOG_DEBUG("### Back BossMenu");
   const GameState state = State();
   MenuMessage::Write(state == GameState::BossGame ? "StartBossMenu" : "StartGameMenu");
   if (state == GameState::AdventureScene) {

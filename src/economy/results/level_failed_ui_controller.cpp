@@ -124,8 +124,8 @@ void LevelFailedUIController::Present() {
 
   for (const Ref<Object> tile : std::vector(award_area->Children())) DestroyImmediate(tile);
   DestroyImmediate(curEpicVfxStar);
-  FixCoinAward ? AwardFixedCoins() : Log::Debug("NINCS BEKÖTVE");
-  NewAwardSystem ? AwardCollected() : Log::Debug("NINCS GEM");
+  FixCoinAward ? AwardFixedCoins() : EMBER_LOG_DEBUG("NINCS BEKÖTVE");
+  NewAwardSystem ? AwardCollected() : EMBER_LOG_DEBUG("NINCS GEM");
   if (State() == GameState::AdventureScene && !IsHazardZone()) {
     ShowStars(adventure::Stars(setup::adventure_lastIndex), 0);
   }
@@ -133,7 +133,7 @@ void LevelFailedUIController::Present() {
   if (setup::instance) setup::instance->refreshCoin();
 
   if (HasResultMusic()) {
-    Log::Debug("Lose snd");
+    EMBER_LOG_DEBUG("Lose snd");
     Music::THIS->playLoseMusic();
   }
   FXSound::stopAllsoundFX();
@@ -164,21 +164,21 @@ void LevelFailedUIController::ShowBoss(const MoveEnemy& boss) {
 }
 
 void LevelFailedUIController::AwardFixedCoins() {
-  Log::Debug("*** Survival FIX coin Award");
+  EMBER_LOG_DEBUG("*** Survival FIX coin Award");
   const itemCnt collected = Collected();
   const bool emptyHanded = collected.coin == 0 && collected.diamond == 0;
   const bool endless = State() == GameState::EndlessScene;
   if (!fixedCoinsPaid && endless && !emptyHanded) return;
-  if (!endless) Log::Debug("*** preAwardCoin value: {}  {}", awardCoinValue, Wallet::Coins());
+  if (!endless) EMBER_LOG_DEBUG("*** preAwardCoin value: {}  {}", awardCoinValue, Wallet::Coins());
   if (!std::exchange(fixedCoinsPaid, true)) specOfferSetup::setCoins(awardCoinValue);
   AddTile(specOfferEvent::coins, awardCoinValue);
-  if (!endless) return Log::Debug("*** FIX coin Award");
-  Log::Debug("*** AwardCoin value: {}  {}", awardCoinValue, Wallet::Coins());
+  if (!endless) return EMBER_LOG_DEBUG("*** FIX coin Award");
+  EMBER_LOG_DEBUG("*** AwardCoin value: {}  {}", awardCoinValue, Wallet::Coins());
 }
 
 void LevelFailedUIController::AwardCollected() {
   if (State() != GameState::EndlessScene) return;
-  Log::Debug("*** Level Faliure survival mode");
+  EMBER_LOG_DEBUG("*** Level Faliure survival mode");
   if (const int coins = Collected().coin; coins > 0) {
     specOfferSetup::setCoins(coins - std::exchange(collectedCoinsPaid, coins));
     AddTile(specOfferEvent::coins, coins);

@@ -137,7 +137,7 @@ RewardTile& ResultScreen::AddTile(specOfferEvent kind, int amount) {
 void ResultScreen::ShowStars(int stars, float delay) {
   starNumber = stars;
   if (!adventure::IsStarValue(stars)) return;
-  Log::Debug("{} STAR", stars);
+  EMBER_LOG_DEBUG("{} STAR", stars);
   auto& effect = Instantiate(*EpicVfxStar, {.parent = starArea.get()});
   effect.levelStarNumber = stars;
   if (stars > 0) effect.yellowStarStartDelay = delay;

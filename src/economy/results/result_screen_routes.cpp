@@ -21,12 +21,12 @@ void ResultScreen::LoadScene(const std::string& name) {
 }
 
 void ResultScreen::loadActualScene() {
-  Log::Debug("adventure: load actual scene...");
+  EMBER_LOG_DEBUG("adventure: load actual scene...");
   LoadScene(Scenes::Name());
 }
 
 void ResultScreen::LoadMap(GameState state) {
-  Log::Debug("Load Map level");
+  EMBER_LOG_DEBUG("Load Map level");
   LoadScene(setup::kMapScene);
   SetState(state);
 }
@@ -39,7 +39,7 @@ void ResultScreen::LoadMain() {
 }
 
 void ResultScreen::LeaveMatch() {
-  Log::Debug("### Back menu");
+  EMBER_LOG_DEBUG("### Back menu");
   if (!setup::instance) return LoadMain();
   setup::instance->backNewMenu();
   SetState(GameState::HomeScene);
@@ -47,12 +47,12 @@ void ResultScreen::LeaveMatch() {
 
 void ResultScreen::LeaveTestFlight() {
   if (TrackingSceneController::Previous() == GameState::AdventureScene) {
-    Log::Debug("back adventure garage");
+    EMBER_LOG_DEBUG("back adventure garage");
     MenuMessage::Write("Advanture_StartGarage");
     LoadMap(GameState::AdventureScene);
   } else {
     MenuMessage::Write(GarageCommand(State()));
-    Log::Debug("back menu garage");
+    EMBER_LOG_DEBUG("back menu garage");
     LoadMain();
   }
 }

@@ -42,7 +42,7 @@ void Victory::OnCreate() {
 void Victory::OnEnable() {
   if (backGarage) return;
   ShowHeader(State() != GameState::PvP);
-  Log::Debug("Show Down Doc! ");
+  EMBER_LOG_DEBUG("Show Down Doc! ");
 }
 
 void Victory::OnStart() {
@@ -67,7 +67,7 @@ void Victory::OnStart() {
   if (State() != GameState::BossGame && State() != GameState::PvP && !IsQuickBattle()) FXSound::stopAllsoundFX();
   if (IsMatch()) StopCountdown();
   if (HasResultMusic()) {
-    Log::Debug("Win snd");
+    EMBER_LOG_DEBUG("Win snd");
     Music::THIS->playWinMusic();
   }
 }
@@ -80,7 +80,7 @@ void Victory::ReportWin() {
   ReportLevel("win", "win");
   const MoveEnemy* boss = ChosenBoss();
   if (!boss) return;
-  Log::Debug("BOSS MODE");
+  EMBER_LOG_DEBUG("BOSS MODE");
   if (const Ref<Text> name = GameManagerBehavior::Instance->victoryBossName) name->text = boss->enemyName;
   ReportBoss("win");
 }

@@ -46,7 +46,7 @@ std::pair<specOfferEvent, int> BossReward(const MoveEnemy& boss, bossMode mode) 
 }  // namespace
 
 void Victory::Award() {
-  Log::Debug("*** Start Award.");
+  EMBER_LOG_DEBUG("*** Start Award.");
   if (State() == GameState::AdventureScene) {
     AwardAdventure();
     if (!IsHazardZone()) AwardAdventureStar();
@@ -63,26 +63,26 @@ void Victory::Award() {
 void Victory::AwardAdventure() {
   const int level = IsHazardZone() ? 0 : *setup::adventure_lastIndex;
   if (!FixCoinAward) {
-    Log::Debug("{}{}", LevelManager::StarsKey(level), adventure::Stars(level));
+    EMBER_LOG_DEBUG("{}{}", LevelManager::StarsKey(level), adventure::Stars(level));
     rewardCoins = adventure::Reward(level);
     PayCoins();
   }
   AddTile(specOfferEvent::coins, rewardCoins);
-  NewAwardSystem ? AwardPickups() : Log::Debug("NINCS GEM");
+  NewAwardSystem ? AwardPickups() : EMBER_LOG_DEBUG("NINCS GEM");
 }
 
 void Victory::AwardBoss(const MoveEnemy& boss) {
-  if (!NewAwardSystem) return Log::Debug("NINCS PLUSZ DIAMOND");
+  if (!NewAwardSystem) return EMBER_LOG_DEBUG("NINCS PLUSZ DIAMOND");
   const auto [kind, amount] = BossReward(boss, bossSelector::instance->actualBossMode);
   bossSelector::instance->setItemValue(kind, amount);
-  Log::Debug("Award: {}", static_cast<int>(kind));
+  EMBER_LOG_DEBUG("Award: {}", static_cast<int>(kind));
   AddTile(kind, amount);
   AwardPickups();
 }
 
 void Victory::AwardMatch() {
   if (!NewAwardSystem) return;
-  Log::Debug("<color=yellow><B>PVP AWARD ACTIVATION </B></color>");
+  EMBER_LOG_DEBUG("<color=yellow><B>PVP AWARD ACTIVATION </B></color>");
   if (FixCoinAward) {
     PayCoins();
     AddTile(specOfferEvent::coins, rewardCoins);
@@ -91,13 +91,13 @@ void Victory::AwardMatch() {
 }
 
 void Victory::AwardEndless() {
-  Log::Debug("<color=magenta><B>ENDLESS AWARD ACTIVATION </B></color>");
+  EMBER_LOG_DEBUG("<color=magenta><B>ENDLESS AWARD ACTIVATION </B></color>");
   if (IsQuickBattle()) {
-    Log::Debug("Quick Battle AWARD");
+    EMBER_LOG_DEBUG("Quick Battle AWARD");
     GrantPrizes();
   }
   if (!NewAwardSystem) return;
-  Log::Debug("<color=red>*** New AWARD SYSTEM</color>");
+  EMBER_LOG_DEBUG("<color=red>*** New AWARD SYSTEM</color>");
   if (FixCoinAward) PayCoins();
   AwardPickups();
 }
@@ -115,18 +115,18 @@ void Victory::AwardPickups() {
 void Victory::LogCards(const std::vector<Loot>& loot, bool endless) {
   const auto has = [&loot](specOfferEvent kind) { return std::ranges::count(loot, kind, &Loot::kind) > 0; };
   if (endless) {
-    Log::Debug("<color=red>*** BOSS CARD REGION</color>");
-    if (has(specOfferEvent::droneCard)) Log::Debug("<color=red>*** Enter BOSS CARD REGION</color>");
+    EMBER_LOG_DEBUG("<color=red>*** BOSS CARD REGION</color>");
+    if (has(specOfferEvent::droneCard)) EMBER_LOG_DEBUG("<color=red>*** Enter BOSS CARD REGION</color>");
     return;
   }
-  Log::Debug("*** Drone card Active");
-  Log::Debug("*** Drone card.");
-  if (has(specOfferEvent::shieldCard)) Log::Debug("*** Drone card Active");
+  EMBER_LOG_DEBUG("*** Drone card Active");
+  EMBER_LOG_DEBUG("*** Drone card.");
+  if (has(specOfferEvent::shieldCard)) EMBER_LOG_DEBUG("*** Drone card Active");
 }
 
 void Victory::PayCoins() {
   specOfferSetup::setCoins(rewardCoins);
-  Log::Debug("*** rewardCoins: {}  {}", Prefs::GetInt("Coins"), rewardCoins);
+  EMBER_LOG_DEBUG("*** rewardCoins: {}  {}", Prefs::GetInt("Coins"), rewardCoins);
 }
 
 void Victory::GrantPrizes() {
@@ -140,13 +140,13 @@ void Victory::GrantPrizes() {
 void Victory::AwardAdventureStar() {
   const int level = setup::adventure_lastIndex;
   const int before = adventure::Stars(level);
-  Log::Debug("STAGE CUR STAR NUMBER{}", before);
+  EMBER_LOG_DEBUG("STAGE CUR STAR NUMBER{}", before);
   setup::adventure_levelValue = LevelManager::StarsKey(level);
   setup::adventure_levelCompletted = level + 1;
   adventure::RaiseCompleted(level + 1);
   adventure::SetStars(level, std::min(before + 1, adventure::kMaxStars));
   firstClear = before == 0;
-  if (firstClear) Log::Debug("<color=red>ADV Victory</color>1");
+  if (firstClear) EMBER_LOG_DEBUG("<color=red>ADV Victory</color>1");
   ShowStars(adventure::Stars(level), kStarDelay);
 }
 
@@ -154,15 +154,15 @@ void Victory::ShowBossStars(const MoveEnemy& boss) {
   const bossMode mode = bossSelector::instance->actualBossMode;
   const std::string key = fmt::format("BOSS_{}", boss.unLockID);
   if (VS_print) VS_print->text = boss.enemyName;
-  Log::Debug("BOSS MODE{}", NameOf(mode));
+  EMBER_LOG_DEBUG("BOSS MODE{}", NameOf(mode));
   // Each star is earned on the difficulty of its own rank.
   if (Prefs::GetInt(key) == static_cast<int>(mode)) {
     Prefs::AddInt(key, 1);
     Prefs::Save();
   }
   const int stars = Prefs::GetInt(key);
-  Log::Debug("<color=red>BOSS Victory</color>{}", stars);
-  Log::Debug("*** Boss name: {}_{} {}", boss.object().Name(), boss.enemyName, stars);
+  EMBER_LOG_DEBUG("<color=red>BOSS Victory</color>{}", stars);
+  EMBER_LOG_DEBUG("*** Boss name: {}_{} {}", boss.object().Name(), boss.enemyName, stars);
   ShowStars(stars, kStarDelay);
 }
 

@@ -75,7 +75,7 @@ void Victory::Next() {
   } else if (state == GameState::PvP) {
     MenuMessage::Write("Next_PVP");
     getWinWheel();
-    Log::Debug("### Next");
+    EMBER_LOG_DEBUG("### Next");
   } else if (state == GameState::BossGame || state == GameState::EndlessScene) {
     if (state == GameState::BossGame) MenuMessage::Write("StartBossMenu");
     LoadMain();
@@ -121,7 +121,7 @@ void Victory::getWinWheel() {
 }
 
 void Victory::wheelBackMenu() {
-  Log::Debug("win wheel: Back Menu");
+  EMBER_LOG_DEBUG("win wheel: Back Menu");
   if (globalLockSystem::instance && globalLockSystem::instance->chkAction()) {
     loadingScreen->SetActive(false);
   } else {
@@ -139,7 +139,7 @@ void Victory::Wait_victoryBackMenu() {
   const GameState state = State();
   if (state == GameState::AdventureScene) {
     LoadMap(GameState::BeforeStart);
-    Log::Debug("adventure win wheel");
+    EMBER_LOG_DEBUG("adventure win wheel");
   } else if (state == GameState::PvP || (state == GameState::EndlessScene && IsQuickBattle())) {
     LeaveMatch();
   }

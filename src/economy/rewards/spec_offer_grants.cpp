@@ -36,14 +36,14 @@ void specOfferSetup::Grant(specOfferEvent kind, int value) {
     setGems(std::to_string(static_cast<int>(kind) - static_cast<int>(specOfferEvent::gem1)), value);
   } else if (const std::string counter = CounterOf(kind); !counter.empty()) {
     AddAndSave(counter, value);
-    if (kind == specOfferEvent::droneCard) Log::Debug("SET Drone CARD:{}", value);
-    if (kind == specOfferEvent::shieldCard) Log::Debug("SET SHIELD CARD:{}", value);
+    if (kind == specOfferEvent::droneCard) EMBER_LOG_DEBUG("SET Drone CARD:{}", value);
+    if (kind == specOfferEvent::shieldCard) EMBER_LOG_DEBUG("SET SHIELD CARD:{}", value);
   }
 }
 
 void specOfferSetup::setGems(std::string_view cnt, int value) {
   const std::string counter = "gem" + std::string(cnt);
-  Log::Debug("GEM: {} CNT{}", Prefs::GetInt(counter), cnt);
+  EMBER_LOG_DEBUG("GEM: {} CNT{}", Prefs::GetInt(counter), cnt);
   AddAndSave(counter, value);
 }
 
@@ -54,21 +54,21 @@ void specOfferSetup::getBuyedShip() {
     ship->Enable();
     if (ship->isBuy) buyedShip->push_back(ship);
   }
-  Log::Debug("buyedShip: {}", buyedShip->size());
+  EMBER_LOG_DEBUG("buyedShip: {}", buyedShip->size());
 }
 
 void specOfferSetup::checkItem(const dailyOffer& offer) {
   multiply = 1;
   for (const specOfferLoot& loot : offer.daydailySpecOffer.loot) {
-    Log::Debug("Offer megvásárlása szorzó: {} amount: {}", multiply, loot.amount);
+    EMBER_LOG_DEBUG("Offer megvásárlása szorzó: {} amount: {}", multiply, loot.amount);
     Grant(loot.item, static_cast<int>(loot.amount * static_cast<double>(multiply)));
   }
   if (setup::instance) setup::instance->refreshCoin();
 }
 
 void specOfferSetup::buyItems() {
-  Log::Debug("buyItems offer Type: {} Actual Day: {} actual spec offer: {}", NameOf(actualOfferType),
-             NameOrNothing(actualDay), NameOrNothing(actualSpecOffer));
+  EMBER_LOG_DEBUG("buyItems offer Type: {} Actual Day: {} actual spec offer: {}", NameOf(actualOfferType),
+                  NameOrNothing(actualDay), NameOrNothing(actualSpecOffer));
   const Ref<dailyOffer> offer = ShownOffer();
   if (offer) checkItem(*offer);
 }

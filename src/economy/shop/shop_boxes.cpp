@@ -148,12 +148,13 @@ void shop::BuyBox(int kind) {
 
 void shop::selectOpenBoxAnim(int kind) {
   const Box& box = BoxOf(kind);
-  Log::Debug("*** LootBox value: {}  blueBoxe cnt: {}", kind, BoxOf(kBlue).Owned());
+  EMBER_LOG_DEBUG("*** LootBox value: {}  blueBoxe cnt: {}", kind, BoxOf(kBlue).Owned());
   for (const Ref<Object>& opening : openLootBoxAnims) opening->SetActive(false);
   if (setup::instance) setup::instance->hideHeader();
   SwitchOff({lootBoxShop, downDoc});
   lootBoxAnimWin->SetActive(true);
-  if (kind == kBlue) Log::Debug("{}", box.Owned() > 0 ? "*** LootBox blue open!" : "***  dont open LootBox blue !");
+  if (kind == kBlue)
+    EMBER_LOG_DEBUG("{}", box.Owned() > 0 ? "*** LootBox blue open!" : "***  dont open LootBox blue !");
   if (box.Owned() <= 0) return;
 
   (this->*box.lottery)();
@@ -165,7 +166,7 @@ void shop::blue_lottery() { PayAndShow(BoxOf(kBlue), DrawBlueBox()); }
 
 void shop::silver_lottery() {
   const std::vector<BoxPrize> drawn = DrawSilverBox();
-  if (drawn.at(1).code >= BoxPrize::kFirstGem) Log::Debug("*** ADD GEM Call!");
+  if (drawn.at(1).code >= BoxPrize::kFirstGem) EMBER_LOG_DEBUG("*** ADD GEM Call!");
   PayAndShow(BoxOf(kSilver), drawn);
 }
 
@@ -176,8 +177,9 @@ void shop::addBooster(int code) { AddOneOf(code, BoxPrize::kFirstBooster, BoxPri
 void shop::addShip(int code) { AddOneOf(code, BoxPrize::kFirstShip, BoxPrize::kFirstGem); }
 
 void shop::addGem(int code) {
-  Log::Debug("*** Add GEM RND4 {}", code);
-  if (AddOneOf(code, BoxPrize::kFirstGem, BoxPrize::kCodes)) Log::Debug("*** Add GEM: {}", code - BoxPrize::kFirstGem);
+  EMBER_LOG_DEBUG("*** Add GEM RND4 {}", code);
+  if (AddOneOf(code, BoxPrize::kFirstGem, BoxPrize::kCodes))
+    EMBER_LOG_DEBUG("*** Add GEM: {}", code - BoxPrize::kFirstGem);
 }
 
 void shop::PayAndShow(const Box& box, const std::vector<BoxPrize>& drawn) {
@@ -194,10 +196,10 @@ void shop::PayAndShow(const Box& box, const std::vector<BoxPrize>& drawn) {
 void shop::openBox(int kind) {
   const Box& box = BoxOf(kind);
   const std::string counter = box.Counter();
-  Log::Debug("*** LootBox openBox anim: {}", kind);
+  EMBER_LOG_DEBUG("*** LootBox openBox anim: {}", kind);
   if (kind == kGold) {
-    Log::Debug("*** gold Lootbox db: {}", box.Owned());
-    Log::Debug("{}", box.Owned() > 0 ? "*** gold Lootbox show" : "*** gold Lootbox hide");
+    EMBER_LOG_DEBUG("*** gold Lootbox db: {}", box.Owned());
+    EMBER_LOG_DEBUG("{}", box.Owned() > 0 ? "*** gold Lootbox show" : "*** gold Lootbox hide");
   }
   SwitchObjectOf(this->*box.timer, box.Owned() > 0);
   if (box.Owned() > 0) {

@@ -39,7 +39,7 @@ void saveLife::OnEnable() {
   counterPrint->text = std::to_string(Timer);
   startTime = Time::realNow;
   SetFarClip(kOfferFarClip);
-  Log::Debug("*** Enable Save Life ");
+  EMBER_LOG_DEBUG("*** Enable Save Life ");
   Analytics::Log("save_life_panel", "Level", Scenes::Name());
 }
 
@@ -52,7 +52,7 @@ void saveLife::OnFrame() {
 
 void saveLife::OnDisable() {
   SetFarClip(kUsualFarClip);
-  Log::Debug("*** Disable Save Life ");
+  EMBER_LOG_DEBUG("*** Disable Save Life ");
 }
 
 void saveLife::End() {

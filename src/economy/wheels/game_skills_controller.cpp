@@ -102,7 +102,7 @@ void gameSkillsController::ShowPrice() {
 }
 
 void gameSkillsController::setSkill(int index) {
-  Log::Debug("SkillData: {}", index);
+  EMBER_LOG_DEBUG("SkillData: {}", index);
   ShowSkill(index);
   MoveSelectorTo(*skillButtons.at(index));
 }
@@ -141,14 +141,14 @@ void gameSkillsController::MoveSelectorTo(const Rect& box) {
 }
 
 void gameSkillsController::showButton() {
-  Log::Debug("SHOW");
+  EMBER_LOG_DEBUG("SHOW");
   CallLater("enableSpinButton", kButtonDelay);
 }
 
 void gameSkillsController::enableSpinButton() {
   Object& button = *spinButton_print->object().Parent();
   button.SetActive(true);
-  Log::Debug("Button {}", button.Name());
+  EMBER_LOG_DEBUG("Button {}", button.Name());
 }
 
 void gameSkillsController::closeHelpWin() { Trigger(winAnim, "close"); }

@@ -93,7 +93,7 @@ void PrizeWheel::StartSpinning() {
   StartRound();
   SpinWheelController::spinEnd = false;
   LogInMenu("Lucky_wheel_spinned");
-  Log::Debug("*** Start Spin!");
+  EMBER_LOG_DEBUG("*** Start Spin!");
 }
 
 void PrizeWheel::StartSpinningFreeAds() { FXSound::Play(&FXSound::ButtonClick); }
@@ -177,7 +177,7 @@ void PrizeWheel::showWinnerSprite(int index) {
   if (index == kLotteryPicture) return SetActive(lutriObject, true);
 
   Object& winner = spritePos->Child(index);
-  Log::Debug("<color=green>Win cnt: </color>{} Name:{}", index, winner.Name());
+  EMBER_LOG_DEBUG("<color=green>Win cnt: </color>{} Name:{}", index, winner.Name());
   for (Object* picture : spritePos->Children()) picture->SetActive(picture == &winner);
   winnerObject->SetActive(true);
 }
@@ -186,7 +186,7 @@ void PrizeWheel::playKnotSound() { FXSound::knotSound(); }
 
 void PrizeWheel::playSpinningEnd() {
   FXSound::spinningEndSoundFX();
-  Log::Debug("*** Spining End");
+  EMBER_LOG_DEBUG("*** Spining End");
 }
 
 void PrizeWheel::disButtonSoundClick() { FXSound::disButtonSoundClick(); }

@@ -55,10 +55,10 @@ class randomGem : public Component {
   }
 
   void showFinale() {
-    Log::Debug("*** show random gem");
+    EMBER_LOG_DEBUG("*** show random gem");
     FXSound::showRandomGemWin();
     SetActive(lightEffect, true);
-    Log::Debug("*** show random gem: gem{} Value: {}", rnd, Wallet::Gem(rnd));
+    EMBER_LOG_DEBUG("*** show random gem: gem{} Value: {}", rnd, Wallet::Gem(rnd));
     if (!analyticsEvent.empty()) Analytics::Log(analyticsEvent, "result_item", fmt::format("gem{:02}", rnd));
   }
 

@@ -134,7 +134,7 @@ void SpinWheelController::PaySkillResult(int sector) {
   skillScreen->setSkillEndWhill(sector);
   spinWheel->showWinnerSprite(sector + 1);
   spinEnd = true;
-  Log::Debug("gameSkill {}", sector + 1);
+  EMBER_LOG_DEBUG("gameSkill {}", sector + 1);
 }
 
 void SpinWheelController::spin100X() {

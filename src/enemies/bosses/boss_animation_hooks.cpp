@@ -61,7 +61,7 @@ class anim_StartFire : public Component {
   void OnEnable() override {
     CallLater("StartShot", startDelayTime);
     if (exitTime <= 0) return;
-    Log::Debug("EXIT W");
+    EMBER_LOG_DEBUG("EXIT W");
     CallLater("ExitTime", exitTime);
   }
 
@@ -98,7 +98,7 @@ class animExitScript : public Component {
   void OnStart() override { AnimExit(); }
   void AnimExit() { CallLater("StopAnim", delayTime); }
   void StopAnim() {
-    Log::Debug("Animation exit");
+    EMBER_LOG_DEBUG("Animation exit");
     animator->SetFlag("Fire", false);
   }
 

@@ -41,7 +41,7 @@ void BossID::OnStart() {
     if (group.bossId == BossId) {
       Bind(group);
     } else if (FXSounddata_bossSFXGroup.IdData.empty() && group.IdData.size() == passed++) {
-      Log::Debug("<color=red>Nincs ilyen bejegyz�s a FXSOUND-ba </color>");
+      EMBER_LOG_DEBUG("<color=red>Nincs ilyen bejegyz�s a FXSOUND-ba </color>");
     }
   }
 }
@@ -52,11 +52,11 @@ void BossID::Bind(const BossSFXGroup& group) {
   for (size_t k = 0; k < std::min({group.IdData.size(), ShotSourceID.size(), VOLX_name.size()}); ++k) {
     const BossIdData& entry = group.IdData[k];
     if (ShotSourceID[k] != entry.shotSourceId) {
-      Log::Debug("HI�NYZ� ELEM: {}", k);
-      Log::Debug("<color=magentan>IDE KELL EGY MEGOLD�S : Nincs ilyen bejegyz�s a FXSOUND-ba</color>");
+      EMBER_LOG_DEBUG("HI�NYZ� ELEM: {}", k);
+      EMBER_LOG_DEBUG("<color=magentan>IDE KELL EGY MEGOLD�S : Nincs ilyen bejegyz�s a FXSOUND-ba</color>");
       continue;
     }
-    Log::Debug("B{}", k);
+    EMBER_LOG_DEBUG("B{}", k);
     own.IdData.push_back(entry);
     auto& shot = VOLX_name[k]->Get<VolxBaseShot>();
     shot.bulletSoundSample = entry.bulletSoundSample;
@@ -72,7 +72,7 @@ void BossID::CollectShots() {
   for (const Ref<Object>& part : result) {
     VolxBaseShot* shot = part->TryGet<VolxBaseShot>();
     if (!shot) continue;
-    Log::Debug("Van VOLX az objektumon");
+    EMBER_LOG_DEBUG("Van VOLX az objektumon");
     VOLX_name.push_back(part);
     shot->_bossId = BossId;
     shot->_shotId = ShotSourceID.emplace_back(static_cast<int>(VOLX_name.size()));
@@ -81,11 +81,11 @@ void BossID::CollectShots() {
 }
 
 void BossID::Cur_DataCollected() {
-  Log::Debug("<color=yellow>A prefabon l�v� adatok �sszeszed�se</color>");
+  EMBER_LOG_DEBUG("<color=yellow>A prefabon l�v� adatok �sszeszed�se</color>");
   if (result.empty() || ShotSourceID.empty()) CollectShots();
   cur_bossSFXGroup = {.name = object().Name(), .bossId = BossId};
   for (const Ref<Object>& part : VOLX_name) {
-    Log::Debug("A{}", cur_bossSFXGroup.IdData.size());
+    EMBER_LOG_DEBUG("A{}", cur_bossSFXGroup.IdData.size());
     const auto& shot = part->Get<VolxBaseShot>();
     cur_bossSFXGroup.IdData.push_back(
         {.name = part->Name(), .bulletSoundSample = "SimaBullet", .mute = shot.mute, .shotSourceId = shot._shotId});

@@ -21,7 +21,7 @@ class BossAudioAnimationTrigger : public Component {
     if (!audioSource) audioSource = FindOfType<AudioSource>();
     const BossID* identity = FindOfType<BossID>();
     if (!identity) {
-      Log::Debug("<color=magenta>NINCS ID</color>");
+      EMBER_LOG_DEBUG("<color=magenta>NINCS ID</color>");
       return;
     }
     id = identity->BossId;
@@ -30,7 +30,7 @@ class BossAudioAnimationTrigger : public Component {
 
   void reloadSoundPlay() {
     ReadGroup();
-    Log::Debug("{} reloadSfxMute{}", id, reloadSfxMute ? "True" : "False");
+    EMBER_LOG_DEBUG("{} reloadSfxMute{}", id, reloadSfxMute ? "True" : "False");
     if (reloadSfxMute || !audioSource || !Find("FXSound")) return;
     FXSound::Play(reloadSelector == ReloadSelector::ReloadSFX1 ? &FXSound::BossReloadSFX1 : &FXSound::BossReloadSFX2);
   }

@@ -59,7 +59,7 @@ void HealthBar::OnStart() {
   Fill();
   if (!StateIs(GameState::EndlessScene) && !StateIs(GameState::BossGame)) return;
   CheckHPSoon();
-  Log::Debug("*** CheckHP");
+  EMBER_LOG_DEBUG("*** CheckHP");
 }
 
 void HealthBar::OnPhysicsStep() {
@@ -69,7 +69,7 @@ void HealthBar::OnPhysicsStep() {
 
 void HealthBar::CheckHP() {
   BossHealthDisplay::CheckHP();
-  Log::Debug("*** Start Boss HP: {}", currentHealth);
+  EMBER_LOG_DEBUG("*** Start Boss HP: {}", currentHealth);
 }
 
 void HealthBarDroneVer::OnStart() {
@@ -78,7 +78,7 @@ void HealthBarDroneVer::OnStart() {
   Fill();
   if (!StateIs(GameState::EndlessScene)) return;
   CheckHPSoon();
-  Log::Debug("CheckHP");
+  EMBER_LOG_DEBUG("CheckHP");
 }
 
 void HealthBarDroneVer::OnPhysicsStep() {
@@ -110,7 +110,7 @@ void TwinBossHealthBar::OnStart() {
   Fill();
   if (!StateIs(GameState::EndlessScene)) return;
   CheckHPSoon();
-  Log::Debug("CheckHP");
+  EMBER_LOG_DEBUG("CheckHP");
 }
 
 void TwinBossHealthBar::OnPhysicsStep() {

@@ -58,7 +58,7 @@ void MoveEnemy::StepBossEntry() {
     Run(PauseAfterEntry());
     return;
   }
-  Log::Debug("NEM MÜKÖDIK");
+  EMBER_LOG_DEBUG("NEM MÜKÖDIK");
   MoveTypeSelector();
 }
 
@@ -82,7 +82,7 @@ void MoveEnemy::Follow() {
 
 void MoveEnemy::Aim() {
   if (MoveGroup().facetype != FaceType::Aim) return;
-  if (!Find("Player")) Log::Debug("<color=red> Error:</color>NINCS AKTIV PLAYER");
+  if (!Find("Player")) EMBER_LOG_DEBUG("<color=red> Error:</color>NINCS AKTIV PLAYER");
   if (const std::optional<float> angle = AngleFacingShip(Position())) object().SetAngle(*angle);
 }
 
@@ -93,27 +93,27 @@ void MoveEnemy::MoveTypeSelector() {
   bossWaypoints = group.waypoints;
   switch (group.moveType) {
     case MoveType::Normal:
-      Log::Debug("<color=red> MoveType</color><color=white> Normal </color> {}", group.stateName);
+      EMBER_LOG_DEBUG("<color=red> MoveType</color><color=white> Normal </color> {}", group.stateName);
       break;
     case MoveType::Fast:
-      Log::Debug("<color=red> MoveType </color><color=white> Fast </color> {}", group.stateName);
+      EMBER_LOG_DEBUG("<color=red> MoveType </color><color=white> Fast </color> {}", group.stateName);
       break;
     case MoveType::RandomMove:
-      Log::Debug("<color=red> MoveType</color><color=white> Random </color> {}", group.stateName);
+      EMBER_LOG_DEBUG("<color=red> MoveType</color><color=white> Random </color> {}", group.stateName);
       CreateMoveList();
       MoveRandomizator();
-      Log::Debug("<color=magenta>RANDOM MOVE List Generalas</color>");
+      EMBER_LOG_DEBUG("<color=magenta>RANDOM MOVE List Generalas</color>");
       break;
     case MoveType::Teleport:
-      Log::Debug("<color=red> MoveType</color><color=white> Teleport </color> {}", group.stateName);
-      Log::Debug("{}", group.teleportMove.randomTeleport ? "RANDOM" : "NEM RANDOM");
+      EMBER_LOG_DEBUG("<color=red> MoveType</color><color=white> Teleport </color> {}", group.stateName);
+      EMBER_LOG_DEBUG("{}", group.teleportMove.randomTeleport ? "RANDOM" : "NEM RANDOM");
       CreateMoveList();
       RandomMoveList = MoveList;
       if (group.teleportMove.randomTeleport) TeleportRandomizator();
       CallLater("TeleportMoveStart", group.waypointStartDelay);
       break;
     case MoveType::FakeAttack:
-      Log::Debug("<color=yellow> MoveType</color><color=white> Fake Attack </color> {}", group.stateName);
+      EMBER_LOG_DEBUG("<color=yellow> MoveType</color><color=white> Fake Attack </color> {}", group.stateName);
       StartFakeAttack();
       break;
     case MoveType::LaserAttack: break;
@@ -126,7 +126,7 @@ void MoveEnemy::CreateMoveList() { MoveList = MoveGroup().waypoints; }
 void MoveEnemy::MoveRandomizator() { bossWaypoints = RandomMoveList = GetRandomElements(MoveList, MoveList.size()); }
 
 void MoveEnemy::TeleportRandomizator() {
-  Log::Debug("<color=white>run Teleport Randomizator</color>");
+  EMBER_LOG_DEBUG("<color=white>run Teleport Randomizator</color>");
   RandomMoveList = GetRandomElements(MoveList, MoveList.size());
 }
 
@@ -141,7 +141,7 @@ void MoveEnemy::OrderRandomizator() {
 }
 
 void MoveEnemy::Move() {
-  Log::Debug("move");
+  EMBER_LOG_DEBUG("move");
   const BossExtension::BossMove& group = MoveGroup();
   Aim();
   // The stop at the last point of a flight ends during the next group, whose points may be a teleport's or a ram's.
@@ -175,9 +175,9 @@ void MoveEnemy::StartNextMoveGroup() {
   currentLoop = 0;
   ++waypointGroupNum;
   if (HasMoveGroup() && !MoveGroup().waypoints.empty()) {
-    Log::Debug("{}", MoveGroup().stateName);
+    EMBER_LOG_DEBUG("{}", MoveGroup().stateName);
   } else {
-    Log::Debug("{}", HasMoveGroup() ? "NINCS TOBB WAYPOINT" : "A BOSS LISTA VEGE...UGRAS AZ ELEJERE");
+    EMBER_LOG_DEBUG("{}", HasMoveGroup() ? "NINCS TOBB WAYPOINT" : "A BOSS LISTA VEGE...UGRAS AZ ELEJERE");
     waypointGroupNum = 1;
   }
   MoveTypeSelector();

@@ -24,7 +24,7 @@ void MoveEnemy::TargetingPlayer() {
   const float delay = MoveGroup().fakeAttackMove.startAttackDelay;
   const Object* ship = Find("Player");
   if (!ship) {
-    Log::Debug("<Color=red> ERROR : Nincs Player</color>");
+    EMBER_LOG_DEBUG("<Color=red> ERROR : Nincs Player</color>");
     CallLater("StartNextMoveGroup", delay, [this] { StartNextMoveGroup(); });
     return;
   }
@@ -33,18 +33,18 @@ void MoveEnemy::TargetingPlayer() {
   AimToPlayer();
   if (Animator* animator = TryGet<Animator>()) animator->SetTrigger("ram");
   CallLater("StartAttackDelay", delay);
-  Log::Debug("<Color=green> target: Player Pos</color>");
+  EMBER_LOG_DEBUG("<Color=green> target: Player Pos</color>");
 }
 
 void MoveEnemy::DistanceCalc() { targetDistance = glm::distance(cur_ShipPos->Position(), _target); }
 
 void MoveEnemy::AimToPlayer() {
-  Log::Debug("AimToPlayer");
+  EMBER_LOG_DEBUG("AimToPlayer");
   object().SetAngle(AngleOf(_target - startFAPos) + 90);
 }
 
 void MoveEnemy::StartAttackDelay() {
-  Log::Debug("lejart az ido");
+  EMBER_LOG_DEBUG("lejart az ido");
   fakeMoving = true;
 }
 

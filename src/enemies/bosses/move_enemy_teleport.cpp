@@ -62,10 +62,10 @@ Routine MoveEnemy::TeleportMove() {
       co_await Seconds(teleport.teleportStayTime);
     }
     if (currentRandomTeleportNum >= teleport.teleportLimit) break;
-    Log::Debug("LOOP continue");
+    EMBER_LOG_DEBUG("LOOP continue");
     ++currentRandomTeleportNum;
   }
-  Log::Debug("<color=magenta>Teleport loop END </color>");
+  EMBER_LOG_DEBUG("<color=magenta>Teleport loop END </color>");
   StartNextMoveGroup();
 }
 

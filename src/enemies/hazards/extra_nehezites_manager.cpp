@@ -86,7 +86,7 @@ void ExtraNehezitesManager::Describe(Schema<ExtraNehezitesManager>& schema) {
 void ExtraNehezitesManager::NumberRandomizator() {
   if (generatedItems >= maxItem || activeNehezites) return;
   rndRate = Random::Int(0, 100);
-  Log::Debug("<color= green> Random sz�m</color>");
+  EMBER_LOG_DEBUG("<color= green> Random sz�m</color>");
   const bool isRepeat = std::exchange(previousNumber, rndRate) == rndRate;
   if (isRepeat || rndRate >= randomRate || GameManagerBehavior::IsGameOver()) {
     return CallLater("NumberRandomizator", generateItemTime);
@@ -100,7 +100,7 @@ void ExtraNehezitesManager::NumberRandomizator() {
 }
 
 void ExtraNehezitesManager::NextRandomDraw() {
-  Log::Debug("<color= magenta> K�vetkez� h�z�s</color>");
+  EMBER_LOG_DEBUG("<color= magenta> K�vetkez� h�z�s</color>");
   activeNehezites = false;
   NumberRandomizator();
 }
@@ -121,8 +121,8 @@ void ExtraNehezitesManager::SetUpMover(ExtraNehezitesMove& mover, const EventPre
   mover.lifeTime = entry.lifeTime;
   if (entry.lifeTime == 0) {
     mover.lifeTime = ExtraNehezitesMove::kDefaultLifeTime;
-    Log::Debug("<B> ERROR: NINCS BEALLITVA LIFETIME</B>");
-    Log::Debug("<B> ALAPERTELMEZET IDO: >> 10mp </B>");
+    EMBER_LOG_DEBUG("<B> ERROR: NINCS BEALLITVA LIFETIME</B>");
+    EMBER_LOG_DEBUG("<B> ALAPERTELMEZET IDO: >> 10mp </B>");
   }
   if (!entry.fixPosition && !entry.randomFixPos) {
     mover.speed = entry.movingSpeed;

@@ -32,7 +32,7 @@ class generatedRandomItem : public Component {
 
   void DropOne() {
     const int index = Random::Index(dropItems.size());
-    Log::Debug("Randomitem: {}", index);
+    EMBER_LOG_DEBUG("Randomitem: {}", index);
     auto& item = Instantiate(*dropItems.at(index), startPosition).Get<MoveItem>();
     item.startPosition = {Random::Float(-kHalfWidth, kHalfWidth), startPosition.y, startPosition.z};
     item.targetPosition = item.startPosition - Vec3{0, kFall, 0};

@@ -78,9 +78,9 @@ void RandomBulletEnemy::OnEnable() {
   if (TrackingSceneController::State() == GameState::BossGame) TakeBossDifficulty();
   reInit();
   instance = this;
-  Log::Debug("Drop INSTANCE: {}", object().Root().Name());
+  EMBER_LOG_DEBUG("Drop INSTANCE: {}", object().Root().Name());
   Reload(shipsData);
-  Log::Debug("OnEnable:{}", id);
+  EMBER_LOG_DEBUG("OnEnable:{}", id);
   isShoot = false;
   if (!shot_after_last_enemy) CallLater("setFirstShot", firstShotDelay);
   if (TrackingSceneController::THIS) ScaleFire();
@@ -108,26 +108,26 @@ void RandomBulletEnemy::SaveBaseValues() {
   s_shots = shots;
   s_shots_die = shots_die;
   isSavedDefaultvalues = true;
-  Log::Debug("### Bullet Saved Value {}", s_shots.rateSpawn);
+  EMBER_LOG_DEBUG("### Bullet Saved Value {}", s_shots.rateSpawn);
 }
 
 void RandomBulletEnemy::TakeTier() {
   for (const Ref<RandomBulletEnemy>& tier : enemyContainer) tier->object().SetActive(false);
   val = Prefs::GetInt(fmt::format("adventure_Level{}", *setup::adventure_lastIndex), val);
-  Log::Debug("KD val: {}", val);
+  EMBER_LOG_DEBUG("KD val: {}", val);
   val = std::clamp(val, 0, kTiers - 1);
 
   static_cast<HouseSettings&>(*this) = *enemyContainer.at(val);
-  Log::Debug("<color=black> speed multiply: </color>{} {} {}", normalEnemy_Speed_Multiplyer, hardEnemy_Speed_Multiplyer,
-             insaneEnemy_Speed_Multiplyer);
-  Log::Debug("<color=black> Health multiply: </color>{} {} {}", normalEnemy_Health_Multiplyer,
-             hardEnemy_Health_Multiplyer, insaneEnemy_Healt_Multiplyer);
+  EMBER_LOG_DEBUG("<color=black> speed multiply: </color>{} {} {}", normalEnemy_Speed_Multiplyer,
+                  hardEnemy_Speed_Multiplyer, insaneEnemy_Speed_Multiplyer);
+  EMBER_LOG_DEBUG("<color=black> Health multiply: </color>{} {} {}", normalEnemy_Health_Multiplyer,
+                  hardEnemy_Health_Multiplyer, insaneEnemy_Healt_Multiplyer);
   SaveBaseValues();
   isComplett = true;
 
   SetMultipliers(val);
-  Log::Debug("<color=green>*** actualEnemyHealthMultyply:</color> {}", *actualEnemyHealthMultyply);
-  Log::Debug("<color=green>*** actualEnemySpeedMultyply:</color> {}", *actualEnemySpeedMultyply);
+  EMBER_LOG_DEBUG("<color=green>*** actualEnemyHealthMultyply:</color> {}", *actualEnemyHealthMultyply);
+  EMBER_LOG_DEBUG("<color=green>*** actualEnemySpeedMultyply:</color> {}", *actualEnemySpeedMultyply);
 }
 
 void RandomBulletEnemy::SetMultipliers(int tier) const {
@@ -140,9 +140,9 @@ void RandomBulletEnemy::SetMultipliers(int tier) const {
 
 void RandomBulletEnemy::TakeBossDifficulty() const {
   SetMultipliers(bossSelector::actualBossDificulty);
-  Log::Debug("<color=green>*** Boss Mode actualEnemyHealthMultyply:</color> {}", *actualEnemyHealthMultyply);
-  Log::Debug("<color=green>*** Boss Mode actualEnemySpeedMultyply:</color> {}", *actualEnemySpeedMultyply);
-  Log::Debug("*** Boss mód: actualEnemyHealthMultyply: {}", *actualEnemyHealthMultyply);
+  EMBER_LOG_DEBUG("<color=green>*** Boss Mode actualEnemyHealthMultyply:</color> {}", *actualEnemyHealthMultyply);
+  EMBER_LOG_DEBUG("<color=green>*** Boss Mode actualEnemySpeedMultyply:</color> {}", *actualEnemySpeedMultyply);
+  EMBER_LOG_DEBUG("*** Boss mód: actualEnemyHealthMultyply: {}", *actualEnemyHealthMultyply);
 }
 
 void RandomBulletEnemy::ScaleFire() {
@@ -150,12 +150,12 @@ void RandomBulletEnemy::ScaleFire() {
   const float speed = gameSkills::Factor(&gameSkills::actualEnemyBulletSpeedMultiplier);
   shots = s_shots.Scaled(rate, speed);
   shots_die = s_shots_die.Scaled(rate, speed);
-  Log::Debug("### Bullet Rate alap: {} {}", shots.rateSpawn, s_shots.rateSpawn);
+  EMBER_LOG_DEBUG("### Bullet Rate alap: {} {}", shots.rateSpawn, s_shots.rateSpawn);
 }
 
 void RandomBulletEnemy::Start() {
   if (!EHP_Container) {
-    Log::Debug("<color=green>Wait enemy data!</color>");
+    EMBER_LOG_DEBUG("<color=green>Wait enemy data!</color>");
     CallLater("Start", kRetrySeconds);
     return;
   }
@@ -167,9 +167,9 @@ void RandomBulletEnemy::Start() {
   buyedShip = Bought(shipsData);
   buyedDrone = Bought(droneData);
   buyedShield = Bought(shieldData);
-  Log::Debug("buyedShip: {}", buyedShip->size());
-  Log::Debug("droneData: {}", buyedDrone->size());
-  Log::Debug("shieldData: {}", buyedShield->size());
+  EMBER_LOG_DEBUG("buyedShip: {}", buyedShip->size());
+  EMBER_LOG_DEBUG("droneData: {}", buyedDrone->size());
+  EMBER_LOG_DEBUG("shieldData: {}", buyedShield->size());
   DropBoosters(*this);
 }
 

@@ -48,7 +48,7 @@ bool Offer(bool passed, int maximum, int& count, const Ref<Object>& pickup, Vec2
 int DrawBought(const RandomBulletEnemy::Records& bought, std::string_view numberLabel, std::string_view indexLabel) {
   const int index = Random::Index(bought.size());
   const int number = bought.at(index)->shipID;
-  Log::Debug("{}{}{}{}", numberLabel, number, indexLabel, index);
+  EMBER_LOG_DEBUG("{}{}{}{}", numberLabel, number, indexLabel, index);
   return number;
 }
 
@@ -57,7 +57,7 @@ int DrawBought(const RandomBulletEnemy::Records& bought, std::string_view number
 void RandomBulletEnemy::RandonItem(Vec3 position) {
   if (Reaches(Random::Int(0, kPercent), rateSpawnPower) && perWave.SpawnedPower < MaxPowerSpawn) {
     if (IsSurvival()) return;
-    Log::Debug("Spawn power!");
+    EMBER_LOG_DEBUG("Spawn power!");
     Drop(PowerPrefab, position);
     ++perWave.SpawnedPower;
     return;
@@ -86,10 +86,10 @@ void RandomBulletEnemy::RandonItem_Die(Vec3 position) {
   if (OfferStage(position, rateStage_die, MaxStageSpawn_die, spawnStage_die)) return;
   if (Offer(Passes(rateSpawnDiamond_die, kPerMille), MaxDiamondSpawn_die, SpawnedDiamond_die, diamondPrefab_die,
             position)) {
-    return Log::Debug("### Drop diamond");
+    return EMBER_LOG_DEBUG("### Drop diamond");
   }
   if (Offer(Passes(rateSpawnGem_die, kPerMille), MaxGemSpawn_die, SpawnedGem_die, gemPrefab_die, position)) {
-    return Log::Debug("### Drop gem");
+    return EMBER_LOG_DEBUG("### Drop gem");
   }
   if (Offer(isItemDue, MaxItemSpawn_die, perWave.SpawnedItem_die, itemPrefab_die, position)) return;
   if (Reaches(RollPercent(), rateSpawnShip_die) && perWave.SpawnedShip_die < MaxShipSpawn_die) {
@@ -105,7 +105,7 @@ bool RandomBulletEnemy::OfferDrone(Vec3 position, int rate, int maximum, int& co
   ++count;
   const std::optional<int> number = ChooseDrone(pickups);
   if (number && Drop(pickups, *number, position)) {
-    Log::Debug("### Drop drone cnt:{} new item:{}", *number, pickups[*number]->Name());
+    EMBER_LOG_DEBUG("### Drop drone cnt:{} new item:{}", *number, pickups[*number]->Name());
   }
   return true;
 }
@@ -115,7 +115,7 @@ std::optional<int> RandomBulletEnemy::ChooseDrone(const Templates& pickups) cons
   if (onlyBuyedDrone) return DrawBought(buyedDrone, "### cnt: ", "  droneRND: ");
   if (TrackingSceneController::State() == GameState::tryDrone) return Prefs::GetInt("garageSelectedDrone");
   const int number = Random::Index(pickups.size());
-  Log::Debug("### random drone: {}", number);
+  EMBER_LOG_DEBUG("### random drone: {}", number);
   return number;
 }
 
@@ -127,7 +127,7 @@ bool RandomBulletEnemy::OfferShield(Vec3 position, int rate, int maximum, int& c
   const int number =
       onlyBuyedShield ? DrawBought(buyedShield, drawLabel, "  shieldRND: ") : Random::Index(pickups.size());
   const char* dropLabel = atDeath ? "### Drop Shield cnt:" : "### Drop shield cnt:";
-  if (Drop(pickups, number, position)) Log::Debug("{}{}", dropLabel, number);
+  if (Drop(pickups, number, position)) EMBER_LOG_DEBUG("{}{}", dropLabel, number);
   return true;
 }
 
@@ -135,14 +135,14 @@ bool RandomBulletEnemy::OfferStage(Vec3 position, int rate, int maximum, int& co
   // Not `shipData::ActiveShip`, which any drone or shield takes over.
   const bool isDue = Passes(rate) && Player::CurrentShip && Player::CurrentShip->shipStage >= 1;
   if (!Offer(isDue, maximum, count, stagePrefab, position)) return false;
-  Log::Debug("### Drop stage");
+  EMBER_LOG_DEBUG("### Drop stage");
   return true;
 }
 
 bool RandomBulletEnemy::DropShip(Vec3 position, const Templates& pickups) const {
   const std::optional<int> number = ChooseShip(pickups);
   if (!number || !Drop(pickups, *number, position)) return false;
-  if (onlyBuyedShip) Log::Debug("ship prefab new: {}", GunPrefab.size());
+  if (onlyBuyedShip) EMBER_LOG_DEBUG("ship prefab new: {}", GunPrefab.size());
   return true;
 }
 
@@ -155,10 +155,10 @@ std::optional<int> RandomBulletEnemy::ChooseShip(const Templates& pickups) const
 
   const int flown = Player::instance ? Player::instance->actualShip : 0;
   if (flown == 0 && choices <= 1) {
-    Log::Debug("drop ship prefab!");
+    EMBER_LOG_DEBUG("drop ship prefab!");
     return std::nullopt;
   }
-  Log::Debug("ship chk {} cnt: 0", flown);
+  EMBER_LOG_DEBUG("ship chk {} cnt: 0", flown);
   if (flown != 0) return 0;
   // The lists are in number order, so ship 0 can only be their first entry.
   return numberAt(Random::Int(numberAt(0) == 0 ? 1 : 0, static_cast<int>(choices)));

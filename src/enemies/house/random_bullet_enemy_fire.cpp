@@ -64,18 +64,18 @@ void RandomBulletEnemy::Fire(ShotKind kind, Object& shooter) {
     case ShotKind::Straight:
       if (!IsOnScreen(shooter)) return;
       if (isPlaced) return InstantiateBullet(position);
-      return Log::Debug("Normal ZERO! numberGetChild:{} Name: {}", numberGetChild, object().Name());
+      return EMBER_LOG_DEBUG("Normal ZERO! numberGetChild:{} Name: {}", numberGetChild, object().Name());
     case ShotKind::Burst:
       if (isPlaced) return InstantiateBullet_Box(position);
-      return Log::Debug("SQUARE ZERO! numberGetChild:{} Name: {}", numberGetChild, object().Name());
+      return EMBER_LOG_DEBUG("SQUARE ZERO! numberGetChild:{} Name: {}", numberGetChild, object().Name());
     case ShotKind::Homing:
       InstantiateBullet_Folowing(position);
-      return Log::Debug("***FOLOW bullet {}  {}", object().ChildCount(), numberGetChild);
+      return EMBER_LOG_DEBUG("***FOLOW bullet {}  {}", object().ChildCount(), numberGetChild);
     case ShotKind::Bomb:
-      Log::Debug("Default Bomb!");
+      EMBER_LOG_DEBUG("Default Bomb!");
       if (shooter.InChildren<enemyBomb>()) return;
       shots.PlantBomb(position, &shooter);
-      return Log::Debug("***Bomb {}  {}", object().ChildCount(), numberGetChild);
+      return EMBER_LOG_DEBUG("***Bomb {}  {}", object().ChildCount(), numberGetChild);
     case ShotKind::None: return;
   }
 }
@@ -85,14 +85,14 @@ bool RandomBulletEnemy::LeaveDeathShot(Vec3 position) {
   const bool isPlaced = position != Vec3{};
   if (kind == ShotKind::Straight && isPlaced) {
     InstantiateBullet_die(position);
-    Log::Debug("Drop Bullet_Die: {}", shots_die.rateSpawn);
+    EMBER_LOG_DEBUG("Drop Bullet_Die: {}", shots_die.rateSpawn);
   } else if (kind == ShotKind::Burst && isPlaced) {
     InstantiateBullet_Box_die(position);
-    Log::Debug("Drop BOX Bullet_Die: {}", shots_die.rateSquare);
+    EMBER_LOG_DEBUG("Drop BOX Bullet_Die: {}", shots_die.rateSquare);
   } else if (kind == ShotKind::Homing && isPlaced) {
     InstantiateBullet_Folowing_die(position);
   } else if (kind == ShotKind::Bomb) {
-    Log::Debug("DIE Bomb!({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z);
+    EMBER_LOG_DEBUG("DIE Bomb!({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z);
     shots_die.PlantBomb(position, nullptr);
   }
   return kind != ShotKind::None;

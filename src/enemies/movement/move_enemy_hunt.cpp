@@ -54,7 +54,7 @@ void MoveEnemy::StepGroupHunt() {
   const Vec3 place = WithZ(waypoints.back()->Position(), 1);
   savedWayPoint = WithZ(waypoints.back()->LocalPosition(), 1);
   MoveToward(place, speed);
-  if (TrackingSceneController::State() == GameState::PvP) Log::Debug("### Enemy Hunt Speed: {}", speed);
+  if (TrackingSceneController::State() == GameState::PvP) EMBER_LOG_DEBUG("### Enemy Hunt Speed: {}", speed);
   if (SquaredLength(Position() - place) < 1e-10F && IsCentred(ChickenHouse, kRejoinOffset)) {
     object().SetParent(ChickenHouse.get());
     checkOutHunt = false;
@@ -84,7 +84,7 @@ void MoveEnemy::StartLoneHunt() {
   object().SetAngle(FacingAngle(Position(), player->Position()));
   beginHuntAlone = false;
   firstHunt = true;
-  Log::Debug("beginMove = true  beginHuntAlone = false  firstHunt = true ");
+  EMBER_LOG_DEBUG("beginMove = true  beginHuntAlone = false  firstHunt = true ");
   GenerateSpline();
 }
 

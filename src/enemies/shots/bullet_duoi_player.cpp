@@ -49,7 +49,7 @@ void BulletDuoiPlayer::OnFrame() {
   }
   lifeTimeLeft -= Time::delta;
   if (lifeTimeLeft > 0) return;
-  Log::Debug("Timeout");
+  EMBER_LOG_DEBUG("Timeout");
   if (TimeoutDie) Spawn(*TimeoutDie, object().Position());
   Recycle(object());
 }

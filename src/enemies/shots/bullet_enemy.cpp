@@ -73,11 +73,11 @@ void BulletEnemy::OnContactEnter(Collider& other) {
   if (setup::GM || StopAtShield(object(), other)) return;
   const ShipHit::Result result = StrikeShip(object(), other, {.deathEffect = EF_PlayerDie, .saveLife = 1});
   if (result == ShipHit::Result::Missed) return;
-  Log::Debug("PLAYER TAG: {}gameObject: {}speed: {}Player:{}  start pos: {}", other.object().Name(), object().Name(),
-             speed, other.object().Position().y, startPosition.y);
+  EMBER_LOG_DEBUG("PLAYER TAG: {}gameObject: {}speed: {}Player:{}  start pos: {}", other.object().Name(),
+                  object().Name(), speed, other.object().Position().y, startPosition.y);
   ShakeCameraIfAny();
-  if (result == ShipHit::Result::Absorbed) Log::Debug("BulletEnemy saveZone");
-  Log::Debug("Bullet recycle external!");
+  if (result == ShipHit::Result::Absorbed) EMBER_LOG_DEBUG("BulletEnemy saveZone");
+  EMBER_LOG_DEBUG("Bullet recycle external!");
 }
 
 void BulletEnemy::Boom() {

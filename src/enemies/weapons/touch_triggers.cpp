@@ -21,8 +21,8 @@ class enemyBombDamage : public Component {
     if (result == ShipHit::Result::Missed) return;
     ShakeCameraIfAny();
     if (result == ShipHit::Result::Defeated) return;
-    Log::Debug("Bullet life --");
-    Log::Debug("Bullet recycle!");
+    EMBER_LOG_DEBUG("Bullet life --");
+    EMBER_LOG_DEBUG("Bullet recycle!");
   }
 
  private:

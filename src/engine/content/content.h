@@ -22,6 +22,8 @@ class Content {
   /// Adds a file, or hides one, for the life of this engine. For tests and tools.
   static void AddFile(const std::string& name, const std::string& yaml);
 
+  /// While the scene that asks lasts, reads and expands a little in each frame of what later scenes will want.
+  static void PrepareWhileIdle();
   /// Where the build put an asset such as "art/ships/ship0_0.png".
   static std::string AssetPath(std::string_view file);
 };

@@ -12,6 +12,11 @@ namespace ember {
 class Contacts {
  public:
   void Update(std::span<const OverlapFinder::Pair> overlaps);
+  /// Keeps the contacts but gives back the room that more of them took.
+  void Release() {
+    present_.shrink_to_fit();
+    previous_.shrink_to_fit();
+  }
 
  private:
   struct Side {

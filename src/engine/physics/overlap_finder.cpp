@@ -47,6 +47,18 @@ const std::vector<OverlapFinder::Pair>& OverlapFinder::Find(ColliderList& collid
   return pairs_;
 }
 
+void OverlapFinder::Release() {
+  // Swapped with empty ones, since `= {}` would keep the room.
+  for (Crowd& crowd : crowds_) {
+    decltype(crowd.colliders)().swap(crowd.colliders);
+    decltype(crowd.shapes)().swap(crowd.shapes);
+    decltype(crowd.bounds)().swap(crowd.bounds);
+    crowd.treeIsFresh = false;
+  }
+  decltype(candidates_)().swap(candidates_);
+  decltype(pairs_)().swap(pairs_);
+}
+
 void OverlapFinder::Search(const Crowd& seekers, Crowd& targets) {
   const int seekerCount = static_cast<int>(seekers.colliders.size());
   const int targetCount = static_cast<int>(targets.colliders.size());

@@ -21,6 +21,8 @@ class OverlapFinder {
 
   /// Each pair comes once. The answer is valid until the next call.
   const std::vector<Pair>& Find(ColliderList& colliders);
+  /// Forgets the last answer and gives its room back to the heap.
+  void Release();
 
   /// For each layer, those with which it makes no contact for now.
   std::array<LayerMask, Layers::kMax> suspended{};

@@ -7,6 +7,12 @@ void PhysicsWorld::AfterPhysicsStep() {
   contacts_.Update(finder.Find(colliders));
 }
 
+void PhysicsWorld::SceneUnloaded() {
+  finder.Release();
+  contacts_.Release();
+  movers_.shrink_to_fit();
+}
+
 void PhysicsWorld::AddMover(Body& body) {
   body.moverTicket_ = ++lastTicket_;
   movers_.push_back({body, lastTicket_});

@@ -16,6 +16,8 @@ class PhysicsWorld : public System {
   int Order() const override { return 100; }
   void BeginFrame() override { touch_.Update(); }
   void AfterPhysicsStep() override;
+  /// Gives back the room that the crowds of the last scene took.
+  void SceneUnloaded() override;
 
   /// Moves the body by its velocity in every step, until it stops or is switched off.
   void AddMover(Body& body);

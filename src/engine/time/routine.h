@@ -38,6 +38,8 @@ class [[nodiscard]] Routine {
     // Frames are recycled, so that a routine on a pooled object costs no allocation.
     static void* operator new(size_t size);
     static void operator delete(void* memory, size_t size);
+    /// Hands the frames kept for reuse back to the heap, so that a busy scene leaves no more of them than a calm one.
+    static void ReleaseSpareFrames();
 
     Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }

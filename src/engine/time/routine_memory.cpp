@@ -1,5 +1,6 @@
 #include <array>
 #include <new>
+#include <utility>
 
 #include "engine/time/routine.h"
 
@@ -36,6 +37,12 @@ void Routine::promise_type::operator delete(void* memory, size_t size) {
     ::operator delete(memory);
   } else {
     spareBlocks[sizeClass] = new (memory) SpareBlock{spareBlocks[sizeClass]};
+  }
+}
+
+void Routine::promise_type::ReleaseSpareFrames() {
+  for (SpareBlock*& first : spareBlocks) {
+    while (first) ::operator delete(std::exchange(first, first->next));
   }
 }
 

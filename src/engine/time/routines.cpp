@@ -21,7 +21,7 @@ bool RoutineHandle::IsRunning() const { return Use<Routines>().IsRunning(*this);
 
 RoutineHandle Routines::Start(Component& owner, Routine routine) {
   if (!owner.object().IsActive() || owner.IsDestroyed()) {
-    Log::Debug("No routine starts on {}, which is off", owner.object().Name());
+    EMBER_LOG_DEBUG("No routine starts on {}, which is off", owner.object().Name());
     return {};
   }
   const RoutineHandle handle{nextId_++};
@@ -66,6 +66,11 @@ void Routines::ResumeDue() {
       Faults::ReportCurrent(std::exchange(records_[i].owner, nullptr).get());
     }
   }
+}
+
+void Routines::SceneUnloaded() {
+  records_.shrink_to_fit();
+  Routine::promise_type::ReleaseSpareFrames();
 }
 
 void Routines::Sweep() {

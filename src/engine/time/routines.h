@@ -17,6 +17,8 @@ class Routines : public System {
   void ResumeDue();
   /// Frees the routines that have ended. It must precede the freeing of their owners, which their locals may use.
   void Sweep();
+  /// What a scene needed at most need not be kept for the next.
+  void SceneUnloaded() override;
 
  private:
   struct Record {

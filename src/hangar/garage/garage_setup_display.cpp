@@ -44,7 +44,7 @@ void garageSetup::selectedship(int cnt) {
   ShowCards();
   ShowBalances();
   if (isSkin) {
-    Log::Debug("Skinned SHIP: {} selected Skin: {}", *skinnedShip, selectShip);
+    EMBER_LOG_DEBUG("Skinned SHIP: {} selected Skin: {}", *skinnedShip, selectShip);
     return skinSelectorSetup();
   }
   ShowPurchase();
@@ -55,7 +55,7 @@ void garageSetup::selectedship(int cnt) {
 
 void garageSetup::StoreSelection() {
   if (!isSkin) Prefs::SetInt(SelectionKey(), selectShip);
-  if (isDrone && !isSkin) Log::Debug("save selected DRONE");
+  if (isDrone && !isSkin) EMBER_LOG_DEBUG("save selected DRONE");
   Prefs::SetInt("tryShip", ItemNumber());
   Prefs::Save();
 }
@@ -97,14 +97,14 @@ void garageSetup::ShowPurchase() {
   const shipData& item = Item();
   const bool owned = item.isBuy;
   const bool locked = !owned && adventure::Completed() < item.finishedLevel;
-  Log::Debug(" <color=green>*** Garázs level completted: </color>{} Finished Level: {}", adventure::Completed(),
-             item.finishedLevel);
+  EMBER_LOG_DEBUG(" <color=green>*** Garázs level completted: </color>{} Finished Level: {}", adventure::Completed(),
+                  item.finishedLevel);
   for (const Ref<Object>& part : {shipPropertiesPanel, skinAddIcon, shieldAddIcon}) SetActive(part, owned);
   for (const Ref<Object>& part : {lockIcon, shipRender}) SetActive(part, !owned);
   SetActive(buyShipPanel, !owned && !locked);
   SetActive(lockBuyShipPanel, locked);
-  if (owned || locked) Log::Debug("*** Buy Ship Panel HIDE{}", locked ? "1" : "");
-  if (locked) Log::Debug("Lock Buy Panel ");
+  if (owned || locked) EMBER_LOG_DEBUG("*** Buy Ship Panel HIDE{}", locked ? "1" : "");
+  if (locked) EMBER_LOG_DEBUG("Lock Buy Panel ");
   shipLockCnt = locked ? item.finishedLevel : 0;
   Print(lockBuyShipPanelLevelPrint, fmt::format("Level {}", item.finishedLevel));
 
@@ -113,7 +113,7 @@ void garageSetup::ShowPurchase() {
   Print(buyShipCoinPrint, Wallet::FormatAmount(item.shipPrice));
   if (buyShipCurrency) buyShipCurrency->picture = item.isDiamond ? diamondSprite : coinSprite;
   const bool covered = Price::OfItem(item).IsCovered();
-  if (item.isDiamond && IsShipsTab()) Log::Debug("*** diamond {}", covered ? "Aktive" : "inaktive");
+  if (item.isDiamond && IsShipsTab()) EMBER_LOG_DEBUG("*** diamond {}", covered ? "Aktive" : "inaktive");
   Offer(buyShipButton, dis_buyShipButton, covered);
   Paint(buyShipButton, covered ? buyShipButtonTrue : buyShipButtonFalse);
 }

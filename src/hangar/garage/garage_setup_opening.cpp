@@ -47,9 +47,10 @@ void garageSetup::OnEnable() {
   if (isSkin || IsShipsTab()) shipSkin = getSkin();
   SwitchOff({mainTextureRender, mainPFXTextureRender});
   BuildPreviews();
-  if (isDrone) Log::Debug("Garage Drone UI {}", selectShip);
+  if (isDrone) EMBER_LOG_DEBUG("Garage Drone UI {}", selectShip);
   selectShip = InitialSelection();
-  if (isShield) Log::Debug("Garage Shield UI {}  {} {}", selectShip, shipsClone->size(), shipsClone->front()->Name());
+  if (isShield)
+    EMBER_LOG_DEBUG("Garage Shield UI {}  {} {}", selectShip, shipsClone->size(), shipsClone->front()->Name());
   carousel->GoToPanel(selectShip);
   FXSound::selectShip();
   enableGaragePfxRender();
@@ -58,11 +59,11 @@ void garageSetup::OnEnable() {
 void garageSetup::ReportOpening() {
   const char* flightKey = isShield ? "TryShieldSelectPanel" : "TryDroneSelectPanel";
   if (isSkin || IsShipsTab() || !Prefs::HasKey(flightKey)) {
-    Log::Debug("<color=black> NINCS Kulcs >> minthamisetörténtvolna </color>");
+    EMBER_LOG_DEBUG("<color=black> NINCS Kulcs >> minthamisetörténtvolna </color>");
     return Analytics::Log(isSkin ? "garage_skins" : "garage_ships");
   }
   selectPanel = Prefs::GetInt(flightKey);
-  Log::Debug("<color={}> VAN KULCS </color>{}", isShield ? "yellow" : "gray", selectPanel);
+  EMBER_LOG_DEBUG("<color={}> VAN KULCS </color>{}", isShield ? "yellow" : "gray", selectPanel);
   Prefs::DeleteKey(flightKey);
   Analytics::Log(fmt::format("garage_{}s", Kind()));
 }
@@ -88,11 +89,11 @@ int garageSetup::InitialSelection() {
   if (isSkin) {
     const int flown = FlownSkin();
     Prefs::SetInt(kStartSkinKey, kNoSkin);
-    Log::Debug("{} skin :{}", flown == kNoSkin ? "Van" : "Start", flown == kNoSkin ? getSkin() : flown);
+    EMBER_LOG_DEBUG("{} skin :{}", flown == kNoSkin ? "Van" : "Start", flown == kNoSkin ? getSkin() : flown);
     return WithinOr(flown, shipsClone->size(), getSkin());
   }
   if (std::exchange(*firstStart, false)) {
-    Log::Debug("garage First Start");
+    EMBER_LOG_DEBUG("garage First Start");
     Prefs::SetInt(kShipKey, 0);
     Prefs::SetInt(kDroneKey, 0);
     Prefs::SetInt(kShieldKey, kFirstShownShield);

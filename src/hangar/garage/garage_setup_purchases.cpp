@@ -22,10 +22,10 @@ void garageSetup::buyShieldUpdate() { BuyLevel(Item().ShieldLevelKey(), kMaxEqui
 
 void garageSetup::BuyLevel(const std::string& key, int highest) {
   const shipData& item = LoadItem();
-  if (!item.IsShip()) Log::Debug("{} level: {}  {}", Kind(), item.Level(), selectShip);
+  if (!item.IsShip()) EMBER_LOG_DEBUG("{} level: {}  {}", Kind(), item.Level(), selectShip);
   if (item.Level() < highest) {
-    if (!item.IsShip()) Log::Debug("coin: {}", item.powerUpdateCurrency.at(item.Level()).coinPrice);
-    if (isShield && item.Level() + 1 == highest) Log::Debug("SH MAX?");
+    if (!item.IsShip()) EMBER_LOG_DEBUG("coin: {}", item.powerUpdateCurrency.at(item.Level()).coinPrice);
+    if (isShield && item.Level() + 1 == highest) EMBER_LOG_DEBUG("SH MAX?");
     Price::OfPowerStep(item).Pay();
     Prefs::SetInt(key, item.Level() + 1);
   }
@@ -35,15 +35,15 @@ void garageSetup::BuyLevel(const std::string& key, int highest) {
 }
 
 void garageSetup::buyFireLevel() {
-  if (!Prefs::HasKey(Item().FireLevelKey())) Log::Debug("Select fire level ");
+  if (!Prefs::HasKey(Item().FireLevelKey())) EMBER_LOG_DEBUG("Select fire level ");
   const shipData& ship = LoadItem();
-  Log::Debug("Fire: {}", ship.fireLevel);
+  EMBER_LOG_DEBUG("Fire: {}", ship.fireLevel);
   if (ship.fireLevel < kMaxFireLevel && Price::OfFireStep(ship, selectShip).IsCovered()) {
     Price::OfFireStep(ship, selectShip).Pay();
     Prefs::SetInt(ship.FireLevelKey(), ship.fireLevel + 1);
-    if (ship.fireLevel + 1 == kMaxFireLevel) Log::Debug("MAX");
+    if (ship.fireLevel + 1 == kMaxFireLevel) EMBER_LOG_DEBUG("MAX");
   } else {
-    Log::Debug("nincs elég zsé");
+    EMBER_LOG_DEBUG("nincs elég zsé");
   }
   selectedship(selectShip);
   getCoins();
@@ -52,10 +52,10 @@ void garageSetup::buyFireLevel() {
 
 void garageSetup::buyShip() {
   if (const Ref<shipData> missing = MissingDrone()) {
-    Log::Debug("### drone chk {} isBuy Value: 0", missing->shipName);
+    EMBER_LOG_DEBUG("### drone chk {} isBuy Value: 0", missing->shipName);
   } else {
     Prefs::SetInt(Item().OwnedKey(), 1);
-    Log::Debug("### drone chk name {} isBuy Value: 1", Item().shipName);
+    EMBER_LOG_DEBUG("### drone chk name {} isBuy Value: 1", Item().shipName);
     Price::OfItem(Item()).Pay();
     selectedship(selectShip);
     getCoins();
@@ -65,7 +65,7 @@ void garageSetup::buyShip() {
 }
 
 void garageSetup::activatedShip() {
-  Log::Debug("*** Activated Ship: {}  {}", selectShip, Item().shipName);
+  EMBER_LOG_DEBUG("*** Activated Ship: {}  {}", selectShip, Item().shipName);
   Prefs::SetInt(Item().OwnedKey(), 1);
   selectedship(selectShip);
 }
@@ -82,7 +82,7 @@ void garageSetup::debug_reset() {
   Prefs::DeleteKey(item.OwnedKey());
   Wallet::SetGem(selectShip, kDeveloperStock);
   selectedship(selectShip);
-  Log::Debug("reset selected SHIP: {}", selectShip);
+  EMBER_LOG_DEBUG("reset selected SHIP: {}", selectShip);
   getCoins();
 }
 

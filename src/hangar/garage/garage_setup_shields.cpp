@@ -26,7 +26,7 @@ void garageSetup::ShowShield(int kind) {
   if (kind == shipData::kNoShield) return;
   shieldSelector->SetParent(shieldButtons.at(kind).get(), false);
   selectedShield = Instantiate(*shields.at(kind), *parentShip);
-  Log::Debug("Set shield: {}", kind);
+  EMBER_LOG_DEBUG("Set shield: {}", kind);
 }
 
 void garageSetup::destroySelectedShield() { DestroyImmediate(selectedShield); }
@@ -34,7 +34,7 @@ void garageSetup::destroySelectedShield() { DestroyImmediate(selectedShield); }
 void garageSetup::setShield(Object& selectorTransform) {
   const int kind = ParseDecimal<int>(selectorTransform.Name()).value();
   if (kind == selectShieldCnt && openShieldSelectorScreen) {
-    Log::Debug("már kiválasztott");
+    EMBER_LOG_DEBUG("már kiválasztott");
     Prefs::DeleteKey(Item().ShieldKey());
     Prefs::Save();
     ShowShield(shipData::kNoShield);
@@ -46,7 +46,7 @@ void garageSetup::setShield(Object& selectorTransform) {
 }
 
 void garageSetup::saveShield() {
-  Log::Debug("Save shield: {}", selectShieldCnt);
+  EMBER_LOG_DEBUG("Save shield: {}", selectShieldCnt);
   if (selectedShield) Prefs::SetInt(Item().ShieldKey(), selectShieldCnt);
   getDuplicatedShied();
 }
@@ -62,9 +62,9 @@ void garageSetup::getBuyedShield() {
 void garageSetup::scanShields() {
   for (int ship = 0; ship < std::ssize(shipsData); ++ship) {
     const int kind = FittedShield(*shipsData[ship]);
-    if (kind != shipData::kNoShield) Log::Debug("shield: {} {}", ship, kind);
+    if (kind != shipData::kNoShield) EMBER_LOG_DEBUG("shield: {} {}", ship, kind);
   }
-  if (FittedShield(Item()) != shipData::kNoShield) Log::Debug("shield: {}", FittedShield(Item()));
+  if (FittedShield(Item()) != shipData::kNoShield) EMBER_LOG_DEBUG("shield: {}", FittedShield(Item()));
   for (int kind = 0; kind < std::ssize(shieldButtons); ++kind) {
     const auto carries = [&](const Ref<shipData>& ship) { return ship != &Item() && FittedShield(*ship) == kind; };
     SetActive(shieldButtons[kind]->FindChild("taken"), std::ranges::any_of(shipsData, carries));

@@ -40,7 +40,7 @@ void garageSetup::skinSelectorSetup() {
   const bool inUse = shipSkin == getSkin();
   SetActive(skinEnable, !inUse);
   SetActive(skinDisable, inUse);
-  Log::Debug("*** Skin {}{}", inUse ? "disable" : "enable", Prefs::HasKey(Item().SkinKey()) ? "" : " 0 skin");
+  EMBER_LOG_DEBUG("*** Skin {}{}", inUse ? "disable" : "enable", Prefs::HasKey(Item().SkinKey()) ? "" : " 0 skin");
   ShowSkinOffer(inUse);
 }
 
@@ -48,13 +48,13 @@ void garageSetup::ShowSkinOffer(bool inUse) {
   const garageData& offer = actualSkin->garageSkinSetup;
   const bool usable = offer.isBuy && !inUse;
   if (offer.isPurchasable) {
-    Log::Debug("*** Megvásárolható  skinned ship: {} shipSkin:{} get skin: {}", *skinnedShip, *shipSkin,
-               offer.isBuy ? "True" : "False");
-    if (offer.isBuy) Log::Debug("*** Skins: is Buy ");
+    EMBER_LOG_DEBUG("*** Megvásárolható  skinned ship: {} shipSkin:{} get skin: {}", *skinnedShip, *shipSkin,
+                    offer.isBuy ? "True" : "False");
+    if (offer.isBuy) EMBER_LOG_DEBUG("*** Skins: is Buy ");
   } else {
-    Log::Debug("*** NEM Megvásárolható: ");
+    EMBER_LOG_DEBUG("*** NEM Megvásárolható: ");
   }
-  Log::Debug("*** Use button {}", !usable ? "disable" : offer.isPurchasable ? "eneable" : "enable");
+  EMBER_LOG_DEBUG("*** Use button {}", !usable ? "disable" : offer.isPurchasable ? "eneable" : "enable");
   SetActive(useButton, usable);
   setHideProps(offer.isPurchasable && !offer.isBuy && !inUse);
   Offer(unlockSkinButton, dis_unlockSkinButton, Price::OfSkin(skinDiamondPrice, skinGemPrice, skinnedShip).IsCovered());
@@ -71,7 +71,7 @@ void garageSetup::buySkin() {
 }
 
 void garageSetup::setSkin() {
-  Log::Debug("Selected Ship: {} skin: {}", Item().shipName, *shipSkin);
+  EMBER_LOG_DEBUG("Selected Ship: {} skin: {}", Item().shipName, *shipSkin);
   StoreSkin(shipSkin);
 }
 

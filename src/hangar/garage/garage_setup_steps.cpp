@@ -23,36 +23,36 @@ void ShowBar(const Ref<Object>& bar, int level, int highest) {
 }
 
 void LogMaximum(const char* step, bool maxed) {
-  Log::Debug("<color={}> {}: {} </color>", maxed ? "red" : "yellow", step, maxed ? "MAXON" : "NINCS MAXON");
+  EMBER_LOG_DEBUG("<color={}> {}: {} </color>", maxed ? "red" : "yellow", step, maxed ? "MAXON" : "NINCS MAXON");
 }
 
 /// Why the next power step is on offer, or is not.
 void LogPowerStep(const shipData& item, const currency& step, bool locked, bool offered) {
   if (item.isDrone) {
-    if (locked) Log::Debug("*** Inactive Power Update!");
-    if (!locked && Wallet::Coins() < step.coinPrice) Log::Debug("nincs elég coin drónra");
-    Log::Debug("Drone {}", offered ? "True" : "False");
+    if (locked) EMBER_LOG_DEBUG("*** Inactive Power Update!");
+    if (!locked && Wallet::Coins() < step.coinPrice) EMBER_LOG_DEBUG("nincs elég coin drónra");
+    EMBER_LOG_DEBUG("Drone {}", offered ? "True" : "False");
   } else if (item.isShield) {
     const bool levelAsked = step.finishedLevel != 0;
-    if (levelAsked) Log::Debug("*** shield {}", offered ? " true" : "false");
-    if (!levelAsked) Log::Debug("*** coin {}.", offered ? "true" : "dis");
+    if (levelAsked) EMBER_LOG_DEBUG("*** shield {}", offered ? " true" : "false");
+    if (!levelAsked) EMBER_LOG_DEBUG("*** coin {}.", offered ? "true" : "dis");
   } else if (!locked) {
-    Log::Debug("{}", step.coinPrice != 0 ? "AZ ADOTT ELEM SIMA ARANYÉRT VEHETŐ MEG" : "CSAK GYÉMÁNT");
+    EMBER_LOG_DEBUG("{}", step.coinPrice != 0 ? "AZ ADOTT ELEM SIMA ARANYÉRT VEHETŐ MEG" : "CSAK GYÉMÁNT");
     if (step.coinPrice != 0) return;
-    if (step.diamond) Log::Debug("GYÉMÁNTAL LEHET CSAK");
-    Log::Debug("*** Power Update {}", offered ? "Aktív" : "False");
+    if (step.diamond) EMBER_LOG_DEBUG("GYÉMÁNTAL LEHET CSAK");
+    EMBER_LOG_DEBUG("*** Power Update {}", offered ? "Aktív" : "False");
   }
 }
 
 void LogFireStep(const fireLevel& step, bool locked, bool offered) {
-  if (step.levelUpdatePrice > 0) Log::Debug("levelUpdateGem {} 0", step.levelUpdateGem > 0 ? ">" : "==");
-  Log::Debug("{}", locked ? "A" : offered ? "*** fire Level Enable" : "*** fire Level Disable REM");
+  if (step.levelUpdatePrice > 0) EMBER_LOG_DEBUG("levelUpdateGem {} 0", step.levelUpdateGem > 0 ? ">" : "==");
+  EMBER_LOG_DEBUG("{}", locked ? "A" : offered ? "*** fire Level Enable" : "*** fire Level Disable REM");
 }
 
 }  // namespace
 
 void garageSetup::ButtonCheck() {
-  if (isSkin) return Log::Debug("{} Upgrade TAB", IsSkinSelector() ? "isSkinSelector" : "isSkin");
+  if (isSkin) return EMBER_LOG_DEBUG("{} Upgrade TAB", IsSkinSelector() ? "isSkinSelector" : "isSkin");
   ShowPowerStep();
   if (IsShipsTab()) ShowFireStep();
 }

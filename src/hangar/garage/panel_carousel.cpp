@@ -126,7 +126,7 @@ void PanelCarousel::ShowTarget() {
 }
 
 void PanelCarousel::HandOn(int panelNumber) {
-  if (isInventory) return Log::Debug("PanelNumber: {}", panelNumber);
+  if (isInventory) return EMBER_LOG_DEBUG("PanelNumber: {}", panelNumber);
   if (isBossMode) {
     if (!bossSelector::instance) return;
     bossSelector::instance->selectedBoss = panelNumber;
@@ -134,7 +134,7 @@ void PanelCarousel::HandOn(int panelNumber) {
   } else if (garageSetup::instance) {
     garageSetup::instance->selectedship(panelNumber);
   } else {
-    Log::Debug("Nix garageSetup instance!");
+    EMBER_LOG_DEBUG("Nix garageSetup instance!");
   }
 }
 

@@ -80,7 +80,7 @@ bool globalLockSystem::chkAction() {
   for (const lockedItem& item : closedButtons) {
     if (item.chkEvent()) Announce(item);
   }
-  if (hit > 0) Log::Debug("Hit: {}", hit);
+  if (hit > 0) EMBER_LOG_DEBUG("Hit: {}", hit);
   return hit > 0;
 }
 
@@ -98,7 +98,7 @@ void globalLockSystem::chkLockSystemActionMessage() {
   FXSound::buttonClick01();
   unLockWinObject->SetActive(false);
   Victory::instance->loadingScreen->SetActive(true);
-  Log::Debug("<color=green> Csillagok lementése: </color>{}", adventure::Stars(setup::adventure_lastIndex));
+  EMBER_LOG_DEBUG("<color=green> Csillagok lementése: </color>{}", adventure::Stars(setup::adventure_lastIndex));
   setup::backMain = true;
   CallLater("waitedCheck", kActionDelay, [this] { waitedCheck(); });
 }
@@ -125,7 +125,7 @@ void globalLockSystem::victoryBackMenu() {
 
 void globalLockSystem::garageLockInfo(const std::string& header, int val) {
   setwin(header, fmt::format("Finish level {}\n\n in Adventure mode", val));
-  Log::Debug("val: {}", message_print->text);
+  EMBER_LOG_DEBUG("val: {}", message_print->text);
 }
 
 void globalLockSystem::Explain(const std::string& header, const std::string& message) {

@@ -44,14 +44,14 @@ std::string lockedItem::CheckSteps() const {
 }
 
 void lockedItem::initButton(globalLockSystem& system) {
-  Log::Debug("<color=green> Init Lock System buttons!</color>");
+  EMBER_LOG_DEBUG("<color=green> Init Lock System buttons!</color>");
   const int completed = adventure::Completed();
   if (!system.isEnabledLockSystem) finishedLevel = 0;
   if (garageData) LockRecord(system.isEnabledLockSystem);
   if (completed >= finishedLevel && Contains(actionMessage, "activatedGift") && !Prefs::HasKey(kGiftKey)) {
     Prefs::SetInt(kGiftKey, 1);
     Prefs::Save();
-    Log::Debug("<color=green>activatedGift</color> ");
+    EMBER_LOG_DEBUG("<color=green>activatedGift</color> ");
   }
   if (hideItem) {
     const auto setButton = [&system, header = messageHeader, message = lockMessage] {
@@ -60,7 +60,8 @@ void lockedItem::initButton(globalLockSystem& system) {
     hideItem->Get<Button>().onClick.Subscribe(system, setButton, "setButton");
   }
   const bool open = !system.isEnabledLockSystem || (completed > 0 && completed >= finishedLevel);
-  if (open) Log::Debug("HIDE Item Level Complette: {} Event: {} finished Level: {}", completed, name, finishedLevel);
+  if (open)
+    EMBER_LOG_DEBUG("HIDE Item Level Complette: {} Event: {} finished Level: {}", completed, name, finishedLevel);
   ShowState(open);
 }
 
@@ -81,7 +82,7 @@ void lockedItem::ShowState(bool open) const {
   SetActive(hideItem, !open);
   if (showItem) {
     showItem->SetActive(open);
-    Log::Debug("SHOW Item  {} ", open ? "True" : "FALSE");
+    EMBER_LOG_DEBUG("SHOW Item  {} ", open ? "True" : "FALSE");
   } else if (!sendMessage.empty()) {
     setup::BroadcastMessage(sendMessage, false);
     if (open && TrackingSceneController::State() == GameState::AdventureScene)
@@ -93,8 +94,8 @@ bool lockedItem::chkEvent() const {
   const int won = setup::adventure_lastIndex;
   const int cleared = won > 0 ? won + 1 : 0;
   if (Contains(unLockMessage, "Gift") || finishedLevel != cleared) return false;
-  Log::Debug("Last index: {} Event: {} finished Level: {} Level complette: {}  Stars: {}", cleared, name, finishedLevel,
-             adventure::Completed(), adventure::Stars(won));
+  EMBER_LOG_DEBUG("Last index: {} Event: {} finished Level: {} Level complette: {}  Stars: {}", cleared, name,
+                  finishedLevel, adventure::Completed(), adventure::Stars(won));
   return true;
 }
 

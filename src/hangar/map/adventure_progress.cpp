@@ -55,11 +55,11 @@ void RestoreStars() {
   const int level = Prefs::GetInt(kSavedLevelKey, -1);
   const int stars = Prefs::GetInt(kSavedStarsKey, -1);
   if (level < 0 || level >= kLevelCount || !IsStarValue(stars)) return;
-  Log::Debug("CSILLAGstarNumber{}", stars);
-  Log::Debug("CSILLAGstageName{}", level);
-  Log::Debug("CSILLAGadventure_Level{} {}", level, stars);
+  EMBER_LOG_DEBUG("CSILLAGstarNumber{}", stars);
+  EMBER_LOG_DEBUG("CSILLAGstageName{}", level);
+  EMBER_LOG_DEBUG("CSILLAGadventure_Level{} {}", level, stars);
   SetStars(level, stars);
-  Log::Debug("<color=#D4FF04>SETUP: CSILLAG ADAT VISSZATOLTESE</color>{}", stars);
+  EMBER_LOG_DEBUG("<color=#D4FF04>SETUP: CSILLAG ADAT VISSZATOLTESE</color>{}", stars);
 }
 
 void ForgetSavedStars() {

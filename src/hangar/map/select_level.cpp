@@ -63,15 +63,15 @@ std::string SelectLevel::CheckCounts() const {
 void SelectLevel::OnEnable() {
   levelValue = std::exchange(*setup::adventure_levelValue, "");
   levelCompletted = setup::adventure_levelCompletted;
-  Log::Debug("ENABLE save: {}   {}", *levelValue, *levelCompletted);
+  EMBER_LOG_DEBUG("ENABLE save: {}   {}", *levelValue, *levelCompletted);
   adventure::RaiseCompleted(levelCompletted);
   if (std::exchange(firstStart, false)) {
-    if (adventure::Completed() == kLevelCount) Log::Debug("Level complet 104");
+    if (adventure::Completed() == kLevelCount) EMBER_LOG_DEBUG("Level complet 104");
     lastIndex = std::min(adventure::Completed(), kLevelCount - 1);
   }
   OpenReachedLevels();
-  if (!levelValue->empty()) Log::Debug("LEVEL TYPE:{}", Prefs::GetInt(*levelValue));
-  Log::Debug("{}", adventure::Stars(0));
+  if (!levelValue->empty()) EMBER_LOG_DEBUG("LEVEL TYPE:{}", Prefs::GetInt(*levelValue));
+  EMBER_LOG_DEBUG("{}", adventure::Stars(0));
   refreshLevelType();
   if (!setup::instance) return;
   setup::instance->showHeader();
@@ -122,11 +122,11 @@ void SelectLevel::OnDisable() {
 
 void SelectLevel::OnclickButtonLevel(int index) {
   if (index < 0 || index >= kLevelCount) return;
-  Log::Debug("<color=#6CA1FF>KEZDŐ CSILLAG ADAT KIMENTÉSE</color>{}", adventure::Stars(adventure::Selected()));
-  Log::Debug("<color=green>SCRIPT: OnclickButtonLevel</color>{}", index);
+  EMBER_LOG_DEBUG("<color=#6CA1FF>KEZDŐ CSILLAG ADAT KIMENTÉSE</color>{}", adventure::Stars(adventure::Selected()));
+  EMBER_LOG_DEBUG("<color=green>SCRIPT: OnclickButtonLevel</color>{}", index);
   adventure::Select(index);
   lastIndex = index;
-  Log::Debug("openBoosterWin START:  Last: {}  index:{}", lastIndex, index);
+  EMBER_LOG_DEBUG("openBoosterWin START:  Last: {}  index:{}", lastIndex, index);
   replayLevel = index;
   for (int i = 0; i < kLevelCount; ++i) btn_Level[i]->SetPulsing(i == index);
   FXSound::buttonClick01();
@@ -136,7 +136,7 @@ void SelectLevel::OnclickButtonLevel(int index) {
     BeforePlay::intance->openBoosterWin();
     BeforePlay::intance->AwardCalculator();
   }
-  Log::Debug("openBoosterWin  Last: {}  index:{}", lastIndex, index);
+  EMBER_LOG_DEBUG("openBoosterWin  Last: {}  index:{}", lastIndex, index);
   SetActive(EscapeGO, false);
   menuAnimator->SetTrigger("slideLeft");
   playMainMenuAnimations();
@@ -151,7 +151,7 @@ void SelectLevel::refreshLevelType() {
   }
   starCounter->text = std::to_string(total);
   adventure::SetTotalStars(total);
-  Log::Debug("### Player Stars: {}", total);
+  EMBER_LOG_DEBUG("### Player Stars: {}", total);
 }
 
 void SelectLevel::dropLevelSelector() {
@@ -161,12 +161,12 @@ void SelectLevel::dropLevelSelector() {
   for (int number = 1; number <= kLevelCount; ++number) {
     levelSelector->options.push_back(fmt::format("LEVEL {}", number));
   }
-  if (Prefs::HasKey(kDeveloperLevelKey)) Log::Debug("Levele selector: {}", Prefs::GetInt(kDeveloperLevelKey));
+  if (Prefs::HasKey(kDeveloperLevelKey)) EMBER_LOG_DEBUG("Levele selector: {}", Prefs::GetInt(kDeveloperLevelKey));
   levelSelector->SetValue(Prefs::GetInt(kDeveloperLevelKey));
 }
 
 void SelectLevel::DropdownValueChanged(int change) {
-  Log::Debug("Level Value : {}", change);
+  EMBER_LOG_DEBUG("Level Value : {}", change);
   Prefs::SetInt(kDeveloperLevelKey, change);
   Prefs::Save();
 }
@@ -186,7 +186,7 @@ Routine SelectLevel::OnClickExit() {
 
 void SelectLevel::ShipSelectorwindowsShow() {
   menuAnimator->SetTrigger("shipSelectorShow");
-  Log::Debug("shipSelectorShow");
+  EMBER_LOG_DEBUG("shipSelectorShow");
 }
 
 void SelectLevel::ShipSelectorwindowsHide() { menuAnimator->SetTrigger("shipSelectorHide"); }

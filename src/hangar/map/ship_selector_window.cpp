@@ -29,14 +29,14 @@ void ShipSelectorButton::Describe(Schema<ShipSelectorButton>& schema) {
 }
 
 void ShipSelectorButton::Click() {
-  if (Owned(id) <= 0) return Log::Debug("Vásárolni kell!");
+  if (Owned(id) <= 0) return EMBER_LOG_DEBUG("Vásárolni kell!");
   FXSound::buttonClick01();
   if (isSelected) {
-    Log::Debug("DESELECTION");
+    EMBER_LOG_DEBUG("DESELECTION");
   } else {
-    if (ss->selectBuyedShip == 0) Log::Debug("ship 0");
-    Log::Debug("selected ship: {}", id);
-    if (id != 0) Log::Debug("ship cnt: {}", Owned(id) - 1);
+    if (ss->selectBuyedShip == 0) EMBER_LOG_DEBUG("ship 0");
+    EMBER_LOG_DEBUG("selected ship: {}", id);
+    if (id != 0) EMBER_LOG_DEBUG("ship cnt: {}", Owned(id) - 1);
   }
   ss->Choose(isSelected ? 0 : id);
 }
@@ -79,7 +79,7 @@ void ShipSelectorWindow::OnEnable() {
   refreshBuyedShipPrint();
   for (int ship = 0; ship < std::ssize(shipsData); ++ship) {
     shipsData[ship]->Enable();
-    if (Owned(ship) == 0) Log::Debug("ship null");
+    if (Owned(ship) == 0) EMBER_LOG_DEBUG("ship null");
   }
 }
 
@@ -149,7 +149,7 @@ void ShipSelectorWindow::incShipCnt() {
 void ShipSelectorWindow::ShipSelectorwindowsShow() {
   ShipSelectorAnimator->SetTrigger("shipSelectorShow");
   FXSound::buttonClick01();
-  Log::Debug("shipSelectorShow");
+  EMBER_LOG_DEBUG("shipSelectorShow");
   Analytics::Log("startship_open", "level", std::to_string(SelectLevel::instance->lastIndex + 1));
 }
 

@@ -68,7 +68,7 @@ void UserName::ValidateName(const std::string& text) {
     for (const TextFilter& filter : filters) cleaned = filter.Clean(cleaned);
     m_lastHashCode = hash(cleaned);
     inputField->SetValue(cleaned);
-    Log::Debug("Value {}", cleaned);
+    EMBER_LOG_DEBUG("Value {}", cleaned);
   }
   pendingName = inputField->Value();
   SetActive(button, IsValid());
@@ -79,7 +79,7 @@ void UserName::FinalizeName() {
   Name = inputField->Value();
   Prefs::SetString(kKey, *Name);
   Prefs::Save();
-  Log::Debug("Save Profile Name");
+  EMBER_LOG_DEBUG("Save Profile Name");
   if (userNameUI) userNameUI->text = *Name;
 }
 
@@ -87,7 +87,7 @@ void UserName::saveUserName() {
   if (!Prefs::HasKey(kKey)) {
     if (!IsValid()) inputField->SetValue(suggestedName);
     FinalizeName();
-    Log::Debug("First Start, Nix User Name");
+    EMBER_LOG_DEBUG("First Start, Nix User Name");
   }
   if (!API::Instance) return;
   API::Instance->SetEnabled(true);

@@ -68,7 +68,7 @@ class setup::BackSteps {
     menu.enableMainMenuUI();
     menu.enableMainTextureRender();
     menu.hideHeader();
-    Log::Debug("{}", log);
+    EMBER_LOG_DEBUG("{}", log);
     menu.ShowHeaderSoon();
     SetActive(menu.headerUI, true);
     SetActive(menu.headerBackButton, false);
@@ -83,7 +83,7 @@ class setup::BackSteps {
   void LeaveShopOverBattle(std::string_view log) {
     LeaveShop();
     SetActive(menu.headerBackButton, false);
-    Log::Debug("{}", log);
+    EMBER_LOG_DEBUG("{}", log);
   }
 
   void SlideMapBack() {
@@ -122,7 +122,7 @@ class setup::BackSteps {
     menu.LogGarageWindow();
     switch (leaving) {
       case PvPMenu:
-        Log::Debug("### Hide Panels PVPMenu");
+        EMBER_LOG_DEBUG("### Hide Panels PVPMenu");
         menu.enableAllMainTextureRender();
         Trigger(AnimatorOf(menu.pvpMenu), "out");
         SetActive(menu.mainMenuCanvas, true);
@@ -130,20 +130,20 @@ class setup::BackSteps {
         return menu.CallLater("disablePvPMenu", 1);
       case Shop:
         menu.setMenuAnim();
-        Log::Debug("Vissza a main Menube");
+        EMBER_LOG_DEBUG("Vissza a main Menube");
         return RestartHeader();
       case GameMenu:
         GameMenuToHome();
         SetActive(menu.gameCanvas_dummy, false);
         SwitchOffAndOn(menu.mainMenuCanvas);
-        return Log::Debug("Back Main Menu");
+        return EMBER_LOG_DEBUG("Back Main Menu");
       case Garage: return GarageToHome();
       case BossMenu:
         BossMenuToGameMenu();
-        Log::Debug("### Home-Boss state");
+        EMBER_LOG_DEBUG("### Home-Boss state");
         return Navigation::Set(GameMenu, Garage);
       case PvP:
-        Log::Debug("### Hide Panels PVP");
+        EMBER_LOG_DEBUG("### Hide Panels PVP");
         ShowResults(false);
         [[fallthrough]];
       default:
@@ -171,7 +171,7 @@ class setup::BackSteps {
   void GarageToHome() {
     menu.isAdventureGarage = isAdventureToGarage;
     if (isAdventureToGarage) {
-      Log::Debug("### Back garageTo adventure");
+      EMBER_LOG_DEBUG("### Back garageTo adventure");
       isAdventureToGarage = false;
       return menu.OnClick_StartAdventure();
     }
@@ -190,18 +190,18 @@ class setup::BackSteps {
       setupHelper::instance->closeSpinWheel();
       SlideMapBack();
       if (menu.andventureUI) Navigation::SetCurrent(AdventureScene);
-      Log::Debug("Adventure back spinWheel");
+      EMBER_LOG_DEBUG("Adventure back spinWheel");
     } else if (leaving == Garage) {
       GarageToMap();
     } else if (fromShop) {
       PlaceMap();
-      Log::Debug("Adventure back");
+      EMBER_LOG_DEBUG("Adventure back");
       LeaveShopOverBattle("### Back Menu button adventure-Shop");
       SwitchOffAndOn(menu.mainMenu);
       SwitchOffAndOn(menu.mainMenuCanvas);
       Navigation::Set(AdventureScene, AdventureScene);
     } else {
-      Log::Debug("### Back Menu button Adventure");
+      EMBER_LOG_DEBUG("### Back Menu button Adventure");
       menu.CancelAllPurchases();
       MenuMessage::Write("StartGameMenu");
       LeaveScene(AdventureScene);
@@ -218,7 +218,7 @@ class setup::BackSteps {
     Rewind(AnimatorOf(garageSetup::garageDownDoc));
     Trigger(AnimatorOf(garageSetup::garageDownDoc), "enableButton");
     Rewind(AnimatorOf(menu.object()));
-    Log::Debug("Adventure back garage");
+    EMBER_LOG_DEBUG("Adventure back garage");
     Navigation::SetCurrent(AdventureScene);
   }
 
@@ -227,21 +227,21 @@ class setup::BackSteps {
       LeaveShopOverBattle("### Back Menu button endles-Shop");
       return Navigation::SetCurrent(EndlessScene);
     }
-    Log::Debug("### Back Menu button endles");
+    EMBER_LOG_DEBUG("### Back Menu button endles");
     MenuMessage::Write("StartGameMenu");
     LeaveScene(EndlessScene);
   }
 
   void ToBeforeStart() {
-    Log::Debug("### ShowHeader 20");
+    EMBER_LOG_DEBUG("### ShowHeader 20");
     if (!fromShop) {
       menu.CancelAllPurchases();
       return LeaveScene(AdventureScene);
     }
-    if (menu.andventureUI) Log::Debug("Adventure back before");
-    Log::Debug("### beforeStart");
+    if (menu.andventureUI) EMBER_LOG_DEBUG("Adventure back before");
+    EMBER_LOG_DEBUG("### beforeStart");
     LeaveShop();
-    if (menu.andventureUI) Log::Debug("Adventure back before 2");
+    if (menu.andventureUI) EMBER_LOG_DEBUG("Adventure back before 2");
     PlaceMap();
   }
 
@@ -252,16 +252,16 @@ class setup::BackSteps {
         SlideMapBack();
         Navigation::Set(AdventureScene, AdventureScene);
       }
-      Log::Debug("{} popup", name);
+      EMBER_LOG_DEBUG("{} popup", name);
       if (setupHelper::instance) Trigger(setupHelper::instance->dowNDocMenu, "enableButton");
-      Log::Debug("{}  back shop ->{}PopUp+triger out", name == "setting" ? "adventure" : "adventur", name);
+      EMBER_LOG_DEBUG("{}  back shop ->{}PopUp+triger out", name == "setting" ? "adventure" : "adventur", name);
       if (shop::instance) SetActive(shop::instance->downDoc, false);
     }
-    Log::Debug("adventur  back shop ->{}PopUp", name);
+    EMBER_LOG_DEBUG("adventur  back shop ->{}PopUp", name);
   }
 
   void ToTestFlight(GameState flight) {
-    Log::Debug("### back TryShip");
+    EMBER_LOG_DEBUG("### back TryShip");
     if (!fromShop) return;
     LeaveShop();
     Navigation::Set(flight, flight);
@@ -273,22 +273,22 @@ class setup::BackSteps {
     } else if (leaving == HomeScene) {
       MenuBase();
       HomeWithHeaderLater("### ShowHeader 9");
-      Log::Debug(" Nem jött Be!");
+      EMBER_LOG_DEBUG(" Nem jött Be!");
       Navigation::Set(HomeScene, Garage);
     } else if (fromShop && !menu.mainMenu) {
       menu.CloseShop();
       SwitchOff({menu.textureRenderGarageFX, menu.headerBackButton});
       if (setupHelper::instance) setupHelper::instance->showGarage();
-      Log::Debug("back shop->garazs");
+      EMBER_LOG_DEBUG("back shop->garazs");
       Navigation::Set(Garage, AdventureScene);
     } else if (skins) {
       menu.CloseShop();
       SwitchOn({menu.garageSkinWin, menu.fakeBackShipkButton, menu.textureRenderGarageFX});
       SetActive(menu.mainMenuCanvas, false);
-      Log::Debug("### shop-garageSkin back");
+      EMBER_LOG_DEBUG("### shop-garageSkin back");
     } else {
       menu.CloseShop();
-      Log::Debug("### shop-garage back");
+      EMBER_LOG_DEBUG("### shop-garage back");
       SwitchOn({menu.textureRenderGarageFX, menu.headerUI});
       menu.HideGarageDockButtons();
       menu.disableMainTextureRender();
@@ -315,7 +315,7 @@ class setup::BackSteps {
     SetActive(menu.spinWheelUI, leaving != SpinWheel);
     menu.enableMainMenuUI();
     if (fromShop) {
-      Log::Debug("Back spin Wheel screen->shop");
+      EMBER_LOG_DEBUG("Back spin Wheel screen->shop");
       Navigation::Set(SpinWheel, AdventureScene);
     } else if (leaving == SpinWheel) {
       HomeWithHeaderLater("### ShowHeader 12");
@@ -323,7 +323,7 @@ class setup::BackSteps {
     } else {
       RestartHeader();
       menu.disableMainTextureRender();
-      Log::Debug("### ShowHeader 18");
+      EMBER_LOG_DEBUG("### ShowHeader 18");
     }
   }
 
@@ -332,19 +332,19 @@ class setup::BackSteps {
     menu.CloseShop();
     RestartHeader();
     SwitchOn({menu.fakeBackButton, menu.gameSkillWheelWin});
-    Log::Debug("Back gameSkillWheel screen");
+    EMBER_LOG_DEBUG("Back gameSkillWheel screen");
   }
 
   void ToMatchResults() {
     if (!fromShop) return;
     menu.CloseShop();
     RestartHeader();
-    Log::Debug("### show Actual UI PVP");
+    EMBER_LOG_DEBUG("### show Actual UI PVP");
     ShowResults(true);
   }
 
   void ToMatchMenu() {
-    Log::Debug("### Back PVP menu");
+    EMBER_LOG_DEBUG("### Back PVP menu");
     if (!fromShop) return;
     menu.CloseShop();
     Navigation::SetCurrent(PvPMenu);
@@ -352,18 +352,18 @@ class setup::BackSteps {
   }
 
   void ToGameMenu() {
-    Log::Debug("### ShowHeader 19");
+    EMBER_LOG_DEBUG("### ShowHeader 19");
     if (leaving == GameMenu) {
-      Log::Debug("### garage Back?");
+      EMBER_LOG_DEBUG("### garage Back?");
       GameMenuToHome();
       SetActive(menu.menuCanvas, true);
       return Navigation::Set(HomeScene, HomeScene);
     }
     if (fromShop) {
       LeaveShop();
-      Log::Debug("### ShowHeader 20");
+      EMBER_LOG_DEBUG("### ShowHeader 20");
     } else if (leaving == QuickBattleMenu) {
-      Log::Debug("### quick battle menu back game Menu");
+      EMBER_LOG_DEBUG("### quick battle menu back game Menu");
       menu.CloseShop();
       menu.CancelCall("disableGameCanvas");
       Trigger(menu.quickBattleAnimator, "Out");
@@ -380,26 +380,26 @@ class setup::BackSteps {
       menu.showHeader();
       SwitchOffAndOn(menu.bossWin);
       SwitchOn({menu.bossTextureRenders, menu.headerBackButton});
-      Log::Debug("### show Boss-Shop state UI");
+      EMBER_LOG_DEBUG("### show Boss-Shop state UI");
     } else if (leaving == BossMenu) {
       menu.showHeader();
       BossMenuToGameMenu();
-      Log::Debug("### show Boss-Boss state UI");
+      EMBER_LOG_DEBUG("### show Boss-Boss state UI");
       Navigation::Set(GameMenu, GameMenu);
     }
   }
 
   void ToBossGame() {
     if (fromShop) return LeaveShopOverBattle("### Back Menu button Boss-Shop");
-    Log::Debug("### Back Menu button Boss State");
+    EMBER_LOG_DEBUG("### Back Menu button Boss State");
     MenuMessage::Write("StartBossMenu");
     LeaveScene(BossGame);
   }
 
   void ToQuickBattles() {
-    Log::Debug("### shop-> back Quick menu");
+    EMBER_LOG_DEBUG("### shop-> back Quick menu");
     if (!fromShop) return;
-    Log::Debug("### shop-> back Quick menu feltétel teljesül");
+    EMBER_LOG_DEBUG("### shop-> back Quick menu feltétel teljesül");
     LeaveShop();
     SetActive(menu.gameMenuWin, false);
     SwitchOn({menu.mainMenuWin, menu.quickBattleCanvas});
@@ -422,30 +422,31 @@ void setup::waited_backGameState() {
   if (Navigation::Current() == Garage && ads && AdManager::AdsReady() && ads->CanShowInterstitial()) {
     ads->ShowInterstitial();
   }
-  Log::Debug("*** backGameState-> Aktuális pre: {}  {}", NameOf(Navigation::Previous()), NameOf(Navigation::Current()));
+  EMBER_LOG_DEBUG("*** backGameState-> Aktuális pre: {}  {}", NameOf(Navigation::Previous()),
+                  NameOf(Navigation::Current()));
   setDownButtons(true);
   showActualUI();
   if (Navigation::Previous() == QuickBattleMenu) {
     setQuickBattleState();
-    Log::Debug("Set Quick Battle");
+    EMBER_LOG_DEBUG("Set Quick Battle");
   } else if (mainMenu || Navigation::Current() == Shop) {
     Navigation::SetCurrent(Navigation::Previous());
   }
   if (Navigation::Previous() == HomeScene) setMenuCanvas(true);
   if (Navigation::Previous() == PvPMenu) {
     setPVPMenu();
-    Log::Debug("Set pvp menu");
+    EMBER_LOG_DEBUG("Set pvp menu");
   }
 }
 
 void setup::showActualUI() {
-  Log::Debug("### ShowActual UI");
+  EMBER_LOG_DEBUG("### ShowActual UI");
   BackSteps(*this).To(Navigation::Previous());
   LogGarageWindow();
 }
 
 void setup::LogGarageWindow() const {
-  if (garageShipWin) Log::Debug("### Garage UI: {}", IsOn(garageShipWin) ? "True" : "False");
+  if (garageShipWin) EMBER_LOG_DEBUG("### Garage UI: {}", IsOn(garageShipWin) ? "True" : "False");
 }
 
 }  // namespace ember

@@ -48,7 +48,7 @@ void setup::GetServerTimeNow() {
     quickBattleController::actualDay = static_cast<int>(answer.DayOfWeek());
     OnGetServerTime(answer);
     DailyRewardOnGetServerTime();
-    Log::Debug("GET SERVER TIME: ");
+    EMBER_LOG_DEBUG("GET SERVER TIME: ");
   });
 }
 
@@ -81,7 +81,7 @@ void setup::next_DailyReward() {
 void setup::WaitToCollectRoutine() {
   CallLater("WaitToCollectRoutine", kDueCheckSeconds, [this] { WaitToCollectRoutine(); });
   if (!IsRewardDue()) return;
-  Log::Debug("*** Vissza a menübe!");
+  EMBER_LOG_DEBUG("*** Vissza a menübe!");
   newDay = true;
   const bool inBattle = Player::instance && TrackingSceneController::Scene() != SceneID::Main;
   if (!Navigation::IsAtHome() && !inBattle) {

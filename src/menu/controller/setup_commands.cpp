@@ -44,7 +44,7 @@ void setup::messageChk() {
     menuMessage = Serving::GameMenu;
   } else if (command == "Adventure") {
     Navigation::Set(AdventureScene, AdventureScene);
-    Log::Debug("*** Start Adventure Mode");
+    EMBER_LOG_DEBUG("*** Start Adventure Mode");
   } else if (command == "StartBossMenu") {
     closeGarage();
     setBoss_gameState();
@@ -58,7 +58,7 @@ void setup::messageChk() {
     setMulti_gameState();
     menuMessage = Serving::OneToOne;
   } else if (command == "PVPMenu") {
-    Log::Debug("*** game-back pvp menu");
+    EMBER_LOG_DEBUG("*** game-back pvp menu");
     disableAllMainTextureRender();
     setMenuCanvas(false);
     disablePvPMenu();
@@ -70,7 +70,7 @@ void setup::messageChk() {
   } else if (command == "StartGarage") {
     ServeStartGarage();
   } else if (command == "StartDroneGarage") {
-    Log::Debug("CASE: selectGarageDrone");
+    EMBER_LOG_DEBUG("CASE: selectGarageDrone");
     equipmentGarage(GarageTab::Drone, "selectGarageDrone");
   } else if (command == "StartShieldGarage") {
     equipmentGarage(GarageTab::Shield, "selectGarageShield");
@@ -107,14 +107,14 @@ void setup::OpenGarageTab(GarageTab tab) {
 }
 
 void setup::ServeStartGarage() {
-  Log::Debug("***  Start GARAGE Message!");
-  Log::Debug("***  Start GARAGE nincs start skin!!");
+  EMBER_LOG_DEBUG("***  Start GARAGE Message!");
+  EMBER_LOG_DEBUG("***  Start GARAGE nincs start skin!!");
   const int skin = garageSetup::FlownSkin();
   if (skin == garageSetup::kNoSkin) {
     OpenGarageTab(GarageTab::Ship);
     CallLater("selectGarageShip", kSelectDelay);
   } else {
-    Log::Debug("### select garage skin {}", skin);
+    EMBER_LOG_DEBUG("### select garage skin {}", skin);
     setMenuCanvas(false);
     InOutMenu();
     SetActive(garageSkinWin, true);
@@ -127,7 +127,7 @@ void setup::ServeStartGarage() {
 }
 
 void setup::FinishGarageCommand() {
-  Log::Debug("### select garage");
+  EMBER_LOG_DEBUG("### select garage");
   SetActive(garageFX, true);
   menuMessage = Serving::Garage;
 }
@@ -140,7 +140,7 @@ Routine setup::ForceOpenSurvival() {
   }
   SwitchObjectOf(survivalPanel, true);
   co_await NextFrame();
-  Log::Debug("asd FORCE OPEN SURVIVAL");
+  EMBER_LOG_DEBUG("asd FORCE OPEN SURVIVAL");
   co_await Seconds(0.1F);
   if (survivalPanel) survivalPanel->Open();
 }
@@ -153,24 +153,24 @@ void setup::SelectInGarage(int item, const Ref<PanelCarousel>& carousel) {
 }
 
 void setup::selectGarageShip() {
-  Log::Debug("ACTUAL SHIP:{}", FlownShip());
+  EMBER_LOG_DEBUG("ACTUAL SHIP:{}", FlownShip());
   SelectInGarage(FlownShip(), scrollPanel);
 }
 
 void setup::selectGarageSkin() {
-  Log::Debug("<color= yellow>ACTUAL SHIP:</color>{}", FlownShip());
+  EMBER_LOG_DEBUG("<color= yellow>ACTUAL SHIP:</color>{}", FlownShip());
   SelectInGarage(FlownShip(), scrollPanel);
 }
 
 void setup::selectGarageDrone() {
   const int drone = Prefs::GetInt(garageSetup::kDroneKey);
-  Log::Debug("ACTUAL DRONE:{}", drone);
+  EMBER_LOG_DEBUG("ACTUAL DRONE:{}", drone);
   SelectInGarage(drone, scrollPanel);
 }
 
 void setup::selectGarageShield() {
   const int shield = Prefs::GetInt(garageSetup::kShieldKey);
-  Log::Debug("ACTUAL SHIELD:{}", shield);
+  EMBER_LOG_DEBUG("ACTUAL SHIELD:{}", shield);
   SelectInGarage(shield, nullptr);
 }
 
@@ -187,7 +187,7 @@ void setup::backAdventureGarage() {
   SwitchOn({garageSkinWin, garageRender, fakeBackShipkButton});
   Navigation::Set(GarageSkin, AdventureScene);
   CallLater("selectGarageSkin", kSelectDelay);
-  Log::Debug("### select garage skin {}", skin);
+  EMBER_LOG_DEBUG("### select garage skin {}", skin);
 }
 
 }  // namespace ember

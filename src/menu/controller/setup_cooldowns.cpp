@@ -100,7 +100,7 @@ void setup::StartLootBox(std::string_view box) { SplitDate{box}.Write(gameTime.A
 
 void setup::startSpinnerTimer() {
   const double minutes = CheatManager::CheatsEnabled() ? kDeveloperFreeSpinMinutes : kFreeSpinMinutes;
-  Log::Debug("Start Spinner Timer:{}", minutes);
+  EMBER_LOG_DEBUG("Start Spinner Timer:{}", minutes);
   if (!ADSpin) kFreeSpinEnd.Write(gameTime.AddMinutes(minutes));
   SetActive(spinnerButon, false);
   isPressed = true;
@@ -121,7 +121,7 @@ void setup::EnableSpinButton(bool enabled) {
 void setup::pressedButton() {
   isPressed = true;
   EnableSpinButton(false);
-  Log::Debug("Pressed Button! Free-hez nem kell reklám");
+  EMBER_LOG_DEBUG("Pressed Button! Free-hez nem kell reklám");
 }
 
 void setup::checkSpinButton() {
@@ -129,7 +129,7 @@ void setup::checkSpinButton() {
   if (timerPrint && timerPrint->object().IsActiveSelf()) return;
   isPressed = false;
   EnableSpinButton(true);
-  Log::Debug("*** Enable free button");
+  EMBER_LOG_DEBUG("*** Enable free button");
 }
 
 void setup::setADSpin(bool value) {

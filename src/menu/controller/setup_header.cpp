@@ -28,28 +28,28 @@ void setup::showLoadingScreen() {
 void setup::hideLoadingScreen() {
   if (menuMessage == Serving::Nothing) SetActive(mainMenuCanvas, true);
   SetActive(loadingScreen, false);
-  Log::Debug("### HIDE loading screen");
+  EMBER_LOG_DEBUG("### HIDE loading screen");
 }
 
 void setup::hideHeader() {
   if (!header) return;
   if (!IsOn(daiyRewardWin)) header->SetActive(false);
-  if (daiyRewardWin) Log::Debug("### HIDE HEADER");
+  if (daiyRewardWin) EMBER_LOG_DEBUG("### HIDE HEADER");
 }
 
 void setup::showHeader() {
-  Log::Debug("### Show Header");
+  EMBER_LOG_DEBUG("### Show Header");
   if (!header) return;
   SwitchOffAndOn(header);
   if (Navigation::IsAtHome() || HasNoWayBack(Navigation::Current())) {
     SetActive(headerBackButton, false);
-    Log::Debug("show header back button hide");
+    EMBER_LOG_DEBUG("show header back button hide");
   } else if (Find("gameUI")) {
     SetActive(headerBackButton, false);
-    Log::Debug("game UI active,  header back button false");
+    EMBER_LOG_DEBUG("game UI active,  header back button false");
   } else {
     SetActive(headerBackButton, true);
-    Log::Debug("show header back button show");
+    EMBER_LOG_DEBUG("show header back button show");
   }
 }
 

@@ -48,19 +48,19 @@ void setup::OnClick_quickBattle(const std::string& level) { LaunchLater(level, E
 void setup::OnClick_powerTest() { LaunchLater("power_test", EndlessScene, 0); }
 
 void setup::OnClick_tryShip() {
-  Log::Debug("load try ship");
+  EMBER_LOG_DEBUG("load try ship");
   if (const garageSetup* ships = TabOf(garageShipWin)) Analytics::Log("Ship_try", "Skin", ships->SelectedSkinName());
   LaunchLater("tryShip", tryShip, kTestFlightDelay);
   LeaveGarageForTestFlight();
 }
 
 void setup::OnClickTryDrone() {
-  Log::Debug("load try drone");
+  EMBER_LOG_DEBUG("load try drone");
   TryEquipment("Drone", garageDroneWin, tryDrone);
 }
 
 void setup::OnClickTryShield() {
-  Log::Debug("load try shield");
+  EMBER_LOG_DEBUG("load try shield");
   TryEquipment("Shield", garageShieldWin, tryShield);
 }
 
@@ -84,11 +84,11 @@ void setup::LeaveGarageForTestFlight() {
 void setup::deleteGarageTryShipSkin() {
   Prefs::DeleteKey(garageSetup::kStartSkinKey);
   Prefs::Save();
-  Log::Debug("Delete try Skin");
+  EMBER_LOG_DEBUG("Delete try Skin");
 }
 
 void setup::delTextureRenders() {
-  Log::Debug("Deleted? texture renders game state: {}", NameOf(Navigation::Current()));
+  EMBER_LOG_DEBUG("Deleted? texture renders game state: {}", NameOf(Navigation::Current()));
   if (Navigation::InvolvesAdventure()) return;
   // One by one, so that no frame of the battle's opening pays for all.
   for (int i = 0; i < object().ChildCount(); ++i) Destroy(object().Child(i), static_cast<float>(i) * 0.1F);
@@ -96,7 +96,7 @@ void setup::delTextureRenders() {
   Destroy(garageShieldWin, 0.1F);
   Destroy(garageDroneWin, 0.15F);
   Destroy(garageSkinWin, 0.2F);
-  Log::Debug("Deleted texture renders");
+  EMBER_LOG_DEBUG("Deleted texture renders");
 }
 
 }  // namespace ember

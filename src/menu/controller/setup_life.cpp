@@ -55,7 +55,7 @@ void setup::OnCreate() {
 void setup::OnEnable() {
   if (profControl) profControl->OnEnable();
   if (!Prefs::HasKey("UserName")) {
-    Log::Debug("First Start! Show User Screen");
+    EMBER_LOG_DEBUG("First Start! Show User Screen");
   } else if (API::Instance) {
     API::Instance->SetEnabled(false);
     API::Instance->SetEnabled(true);
@@ -70,7 +70,7 @@ void setup::OnEnable() {
   if (newDay) isAdventureToSpin = isAdventureToGarage = false;
   if (!isAdventureToSpin) ShowHeaderSoon();
   if (playerStars) playerStars->text = std::to_string(adventure::TotalStars());
-  Log::Debug("*** Lock System Action Message: {}", *lockSystemActionMessage);
+  EMBER_LOG_DEBUG("*** Lock System Action Message: {}", *lockSystemActionMessage);
 }
 
 void setup::OnStart() {
@@ -93,7 +93,7 @@ void setup::OnStart() {
   }
   CallLater("waitMusicCheck", 0.2F);
   chkLockSystemActionMessage();
-  Log::Debug("### START SETUP");
+  EMBER_LOG_DEBUG("### START SETUP");
   CallLater("WaitToCollectRoutine", 1, [this] { WaitToCollectRoutine(); });
 }
 
@@ -128,7 +128,7 @@ void setup::destroySetup() {
 }
 
 Routine setup::memClean() {
-  Log::Debug("*** MEMCLEAN!");
+  EMBER_LOG_DEBUG("*** MEMCLEAN!");
   // Once the new screen has been drawn, so that its own pictures count as used.
   co_await RealSeconds(1);
   ReleaseUnusedPictures();
@@ -144,7 +144,7 @@ void setup::BindDeveloperToggle(const Ref<Toggle>& toggle, std::string_view key,
 
 void setup::ToggleValueChanged(Toggle& toggle) {
   GM = toggle.IsOn();
-  Log::Debug("GM:{}", GM ? "True" : "False");
+  EMBER_LOG_DEBUG("GM:{}", GM ? "True" : "False");
   Prefs::SetInt(kGodModeKey, GM ? 1 : 0);
   Prefs::Save();
 }
@@ -175,7 +175,7 @@ void setup::changeUserPrefs(const std::string& name, const std::string& power) {
 void setup::deleteAllPrefs() {
   Prefs::DeleteAll();
   Prefs::Save();
-  Log::Debug("Delette ALL");
+  EMBER_LOG_DEBUG("Delette ALL");
   CallLater("Wait_reloadMainMenu", 0.5F, [] { Scenes::Load(kMainScene); });
 }
 

@@ -27,8 +27,8 @@ void setup::StartLoader(Component& owner, std::string_view scene) {
 }
 
 Routine setup::destroyDontDestroyObjects() {
-  Log::Debug("destroy 'dontDestroy' objects, gamestate: {}  {}", NameOf(Navigation::Current()),
-             NameOf(Navigation::Previous()));
+  EMBER_LOG_DEBUG("destroy 'dontDestroy' objects, gamestate: {}  {}", NameOf(Navigation::Current()),
+                  NameOf(Navigation::Previous()));
   std::string report = "Destroyed objects:";
   std::vector<Ref<Object>> pending = SceneRoots();
   while (!pending.empty()) {
@@ -42,7 +42,7 @@ Routine setup::destroyDontDestroyObjects() {
     // Without a delay, which would not pass while a battle is paused.
     Destroy(candidate);
   }
-  Log::Debug("{}", report);
+  EMBER_LOG_DEBUG("{}", report);
   co_await NextFrame();
 }
 
@@ -79,7 +79,7 @@ void setup::GoBackHome() {
 void setup::changeDailyChalengeState() {
   MenuMessage::Write("StartQuickBattle");
   CallLater("waited_DailyChalengeState", 0.2F, [this] {
-    Log::Debug("### Back Daily Chalenge Menu");
+    EMBER_LOG_DEBUG("### Back Daily Chalenge Menu");
     CancelAllPurchases();
     showLoadingScreen();
     destroySetup();
@@ -91,25 +91,25 @@ void setup::changeDailyChalengeState() {
 void setup::CancelAllPurchases() {
   BeforePlay* panel = FindOn<BeforePlay>("MainBefore");
   if (!panel) return;
-  Log::Debug("<color=white>MEGVAN</color>");
+  EMBER_LOG_DEBUG("<color=white>MEGVAN</color>");
   panel->CancelAllPurchases();
 }
 
 void setup::setAdventureToGarage(bool on) {
   isAdventureToGarage = on;
-  Log::Debug("*** setAdventureToGarage: {}", on ? "True" : "False");
+  EMBER_LOG_DEBUG("*** setAdventureToGarage: {}", on ? "True" : "False");
 }
 
 void setup::backSpinToAdventure() {
   if (!isAdventureToSpin) return;
-  Log::Debug("### Back Spin To adventure");
+  EMBER_LOG_DEBUG("### Back Spin To adventure");
   isAdventureToSpin = false;
   OnClick_StartAdventure();
 }
 
 void setup::backGarageToAdventure() {
   if (!isAdventureToGarage) return;
-  Log::Debug("### Back Garage To adventure");
+  EMBER_LOG_DEBUG("### Back Garage To adventure");
   isAdventureToGarage = false;
   SetActive(garageRender, false);
   OnClick_StartAdventure();

@@ -34,7 +34,7 @@ void setup::chkLockSystemActionMessage() {
   const std::string action = *lockSystemActionMessage;
   if (action.empty()) return;
   if (action == "ShowPowerUpBooster" || action == "activatedGift") {
-    Log::Debug("<color=green>{}</color> ", action);
+    EMBER_LOG_DEBUG("<color=green>{}</color> ", action);
     lockSystemActionMessage->clear();
   } else if (!ServeModeAction(action)) {
     if (!ReturnHomeFirst()) ServeGarageAction(action);
@@ -44,7 +44,7 @@ void setup::chkLockSystemActionMessage() {
 
 bool setup::ReturnHomeFirst() {
   if (Navigation::Current() == HomeScene || !backMain) return false;
-  Log::Debug("<color=green>goto Main menu </color> ");
+  EMBER_LOG_DEBUG("<color=green>goto Main menu </color> ");
   backMain = false;
   backMainMenu();
   return true;
@@ -61,7 +61,7 @@ bool setup::ServeModeAction(std::string_view action) {
   }
   blinkingActive = false;
   CallRepeating(mode->blinkCall, 0, kBlinkSeconds, [this, index = mode - kModes] { Blink(index); });
-  Log::Debug("<color=green>{} Blinking</color> ", action);
+  EMBER_LOG_DEBUG("<color=green>{} Blinking</color> ", action);
   lockSystemActionMessage->clear();
   return true;
 }
@@ -81,7 +81,7 @@ void setup::ServeGarageAction(std::string_view action) {
     const int number = ParseDecimal<int>(action.substr(form.prefix.size())).value_or(0);
     if (number < 1) return;
     lockSystemShipCount = number - 1;
-    Log::Debug("<color=red> {}Count: </color> {}", form.counted, lockSystemShipCount);
+    EMBER_LOG_DEBUG("<color=red> {}Count: </color> {}", form.counted, lockSystemShipCount);
     OpenGarageTab(form.tab);
     CallLater("naviShip", 0);
     if (form.tab != GarageTab::Ship) FinishGarageCommand();
@@ -109,7 +109,7 @@ void setup::Blink(size_t mode) {
     blinkingActive = false;
     icon->SetActive(false);
     if (icon == blinkingPVPIcon || icon == blinkingQuickBattleIcon)
-      Log::Debug("<color=red>*** Villogás befejezés! </color>");
+      EMBER_LOG_DEBUG("<color=red>*** Villogás befejezés! </color>");
   }
 }
 

@@ -16,12 +16,12 @@ void setup::setGarage_gameState() {
   SetActive(shopObject, false);
   SwitchOn({headerBackButton, mainMenuCanvas});
   HideGarageDockButtons();
-  Log::Debug("### ShowHeader garage state");
+  EMBER_LOG_DEBUG("### ShowHeader garage state");
 }
 
 void setup::setGameMenuState() {
   Navigation::Set(GameMenu, HomeScene);
-  Log::Debug("### Game State Menu");
+  EMBER_LOG_DEBUG("### Game State Menu");
   SwitchOff({mainMenuCanvas, menuCanvas});
   SetActive(gameCanvas, true);
   SwitchOffAndOn(headerBackButton);
@@ -31,7 +31,7 @@ void setup::setGameMenuState() {
 void setup::setQuickBattleState() {
   static constexpr const char* kWeekdays[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
   Navigation::Set(QuickBattleMenu, GameMenu);
-  Log::Debug("set Quick state");
+  EMBER_LOG_DEBUG("set Quick state");
   Trigger(AnimatorOf(gameCanvas), "out");
   Rewind(quickBattleAnimator);
   SetActive(quickBattleCanvas, true);
@@ -44,14 +44,14 @@ void setup::setBoss_gameState() {
   SwitchOff({shopObject, scrollBG, menuCanvas, gameCanvas});
   delMainTextureRenders();
   SwitchOn({headerUI, headerBackButton, bossWin, bossTextureRenders});
-  Log::Debug("### ShowHeader Boss state");
+  EMBER_LOG_DEBUG("### ShowHeader Boss state");
   ShowHeaderSoon();
   SetActive(loadingScreen, false);
 }
 
 void setup::setMulti_gameState() {
   Navigation::Set(PvP, HomeScene);
-  Log::Debug("set Multi gameState");
+  EMBER_LOG_DEBUG("set Multi gameState");
   SetActive(menuCanvas, false);
   SetActive(pvpScreen, true);
   hideHeader();
@@ -84,13 +84,13 @@ void setup::setAdventure_gameState() {
   Navigation::Set(AdventureScene, AdventureScene);
   SetActive(headerUI, true);
   SwitchOff({shopObject, scrollBG});
-  Log::Debug("setAdventure_gameState");
+  EMBER_LOG_DEBUG("setAdventure_gameState");
   ShowHeaderSoon();
 }
 
 void setup::setGameSkillWheel_gameState() {
   Navigation::Set(gameSkillWheel, HomeScene);
-  Log::Debug("### set Game Skill Wheel");
+  EMBER_LOG_DEBUG("### set Game Skill Wheel");
   soundClick();
   SwitchOn({gameSkillWheelWin, fakeBackButton});
   SetActive(mainMenuCanvas, false);
@@ -99,15 +99,15 @@ void setup::setGameSkillWheel_gameState() {
 
 void setup::setMainMenuState() {
   Navigation::Set(HomeScene, GameMenu);
-  Log::Debug("### Main State Menu");
+  EMBER_LOG_DEBUG("### Main State Menu");
   SwitchOn({mainMenuCanvas, headerBackButton});
   SetActive(gameCanvas, false);
   enableAllMainTextureRender();
 }
 
 void setup::setHomeState() {
-  Log::Debug("set Home state");
-  Log::Debug("*** MEMCLEAN!");
+  EMBER_LOG_DEBUG("set Home state");
+  EMBER_LOG_DEBUG("*** MEMCLEAN!");
   Run(memClean());
   Navigation::Set(HomeScene, HomeScene);
   enableMainTextureRender();
@@ -115,12 +115,12 @@ void setup::setHomeState() {
 
 void setup::setOptionState() {
   Navigation::Set(SettingPopup, HomeScene);
-  Log::Debug("set Setting Popup state");
+  EMBER_LOG_DEBUG("set Setting Popup state");
 }
 
 void setup::setProfileState() {
   Navigation::Set(Profile, HomeScene);
-  Log::Debug("set Setting Popup state");
+  EMBER_LOG_DEBUG("set Setting Popup state");
 }
 
 void setup::setGarageSkinState() {
@@ -131,7 +131,7 @@ void setup::setGarageSkinState() {
 }
 
 void setup::OpenSurvival() {
-  Log::Debug("asd OPEN SURVIVAL");
+  EMBER_LOG_DEBUG("asd OPEN SURVIVAL");
   setGameMenuState();
   Trigger(AnimatorOf(gameCanvas), "out");
   survivalPanel->Open();
@@ -160,13 +160,13 @@ void setup::setMenuAnim() {
   enableMainMenuUI();
   enableAllMainTextureRender();
   hideHeader();
-  Log::Debug("### Home-Garage state");
+  EMBER_LOG_DEBUG("### Home-Garage state");
   ShowHeaderSoon();
   SwitchOn({headerUI, mainMenuCanvas});
   SwitchOff({headerBackButton, gameCanvas});
   Navigation::Set(HomeScene, HomeScene);
   InOutMenu();
-  Log::Debug("### show down doc!");
+  EMBER_LOG_DEBUG("### show down doc!");
   for (const Ref<Animator>& animator : menuAnimators) Rewind(animator);
 }
 

@@ -13,7 +13,7 @@ using enum GameState;
 
 bool setup::OpenShop(const Ref<Object>& window) {
   if (Navigation::Is(PvP, HomeScene)) {
-    Log::Debug("Cancel Shop");
+    EMBER_LOG_DEBUG("Cancel Shop");
     return false;
   }
   SwitchOff({fakeBackButton, lootBoxWin, window == coinWin ? diamondWin : coinWin});
@@ -28,33 +28,33 @@ bool setup::OpenShop(const Ref<Object>& window) {
 void setup::setCoinShop() {
   if (!OpenShop(coinWin)) return;
   if (Navigation::Previous() != SettingPopup) SetActive(headerBackButton, true);
-  Log::Debug("### SetCoinShop");
+  EMBER_LOG_DEBUG("### SetCoinShop");
   if (shop::instance) SetActive(shop::instance->headerCamera, true);
 }
 
 void setup::setDiamondShop() {
   if (!OpenShop(diamondWin)) return;
   SetActive(headerBackButton, true);
-  Log::Debug("### SetShop");
+  EMBER_LOG_DEBUG("### SetShop");
 }
 
 void setup::hideActualUI() {
   const GameState covered = Navigation::Previous();
   const bool inShop = Navigation::Current() == Shop;
-  Log::Debug("### HIDE UI scene controll: {}   ", NameOf(covered));
+  EMBER_LOG_DEBUG("### HIDE UI scene controll: {}   ", NameOf(covered));
   switch (covered) {
     case HomeScene:
-      if (inShop && IsOn(pvpScreen)) return Log::Debug("### PVP shop marad");
-      Log::Debug("### hide actual UI");
+      if (inShop && IsOn(pvpScreen)) return EMBER_LOG_DEBUG("### PVP shop marad");
+      EMBER_LOG_DEBUG("### hide actual UI");
       return CloseGarage();
     case AdventureScene:
       if (!andventureUI) return;
       TriggerAdventure("showGarage");
       SetActive(andventureBG, false);
-      return Log::Debug("*** hide adventure ui ");
+      return EMBER_LOG_DEBUG("*** hide adventure ui ");
     case SettingPopup:
     case CreditsPopup:
-      Log::Debug("hide adventure Pop Up  ");
+      EMBER_LOG_DEBUG("hide adventure Pop Up  ");
       if (Main::instance) Main::instance->ClosePopups();
       TriggerAdventure("showGarage");
       Navigation::SetCurrent(Shop);
@@ -67,17 +67,17 @@ void setup::hideActualUI() {
       SetActive(fakeBackButton, false);
       if (!inShop || mainMenuUI) return disableMainMenuUI();
       SetActive(spinWheelUI, false);
-      Log::Debug("hide adventure spinWheel");
+      EMBER_LOG_DEBUG("hide adventure spinWheel");
       return TriggerAdventure("showGarage");
     case gameSkillWheel: return SetActive(gameSkillWheelWin, false);
     case PvP: return HideResultsUnderShop();
     case GameMenu:
-      Log::Debug("### hide gameMenu UI");
+      EMBER_LOG_DEBUG("### hide gameMenu UI");
       SetActive(gameMenuWin, false);
       return CloseGarage();
     case BossMenu: SwitchOff({bossWin, bossTextureRenders}); return CloseGarage();
     case Profile:
-      Log::Debug("hide  profile");
+      EMBER_LOG_DEBUG("hide  profile");
       Navigation::SetCurrent(Shop);
       SwitchOff({hideShopButton, fakeBackButton, headerBackButton, fakeBackShipkButton});
       return SetActive(hideShopBackProfile, true);
@@ -88,26 +88,26 @@ void setup::hideActualUI() {
 void setup::HideGarageUnderShop() {
   const std::pair<Ref<Object>, const char*> tabs[] = {
       {garageShipWin, "Ship"}, {garageDroneWin, "Drone"}, {garageShieldWin, "Shield"}, {garageSkinWin, "Skin"}};
-  Log::Debug("### hide Garage");
+  EMBER_LOG_DEBUG("### hide Garage");
   for (const auto& [shown, name] : tabs) {
     if (!IsOn(shown)) continue;
     for (const auto& tab : tabs) SetActive(tab.first, tab.first == shown);
-    Log::Debug("### hide Garage {}", name);
+    EMBER_LOG_DEBUG("### hide Garage {}", name);
   }
   SetActive(textureRenderGarageFX, false);
 }
 
 void setup::HideResultsUnderShop() {
   if (Victory::instance) {
-    Log::Debug("### hide actual UI Victory");
+    EMBER_LOG_DEBUG("### hide actual UI Victory");
     return Victory::instance->setPanels(false);
   }
   if (Navigation::Current() == Shop) {
-    Log::Debug("### PVP shop marad");
+    EMBER_LOG_DEBUG("### PVP shop marad");
     SwitchOff({coinWin, diamondWin});
   }
   if (LevelFailedUIController::instance) LevelFailedUIController::instance->setPanels(false);
-  Log::Debug("### hide actual UI lose");
+  EMBER_LOG_DEBUG("### hide actual UI lose");
 }
 
 }  // namespace ember

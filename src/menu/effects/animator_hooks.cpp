@@ -25,7 +25,7 @@ void HomeAnimation::Show() {
 
 void HomeAnimation::Hide() {
   if (HomeAnimator) HomeAnimator->SetFlag("Running", false);
-  Log::Debug("Hide");
+  EMBER_LOG_DEBUG("Hide");
 }
 
 void StopHitBullet::Describe(Schema<StopHitBullet>& schema) {
@@ -41,12 +41,12 @@ void animEvent::Describe(Schema<animEvent>& schema) {
 }
 
 void animEvent::showObject(int index) {
-  Log::Debug("anim event show: {}", index);
+  EMBER_LOG_DEBUG("anim event show: {}", index);
   Switch(index, true);
 }
 
 void animEvent::hideObject(int index) {
-  Log::Debug("anim event hide: {}", index);
+  EMBER_LOG_DEBUG("anim event hide: {}", index);
   Switch(index, false);
 }
 

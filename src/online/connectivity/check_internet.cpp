@@ -24,7 +24,7 @@ void checkInternet::OnStart() {
 
 void checkInternet::Report(bool connected) {
   netError->SetActive(!connected);
-  Log::Debug("IsConnected:{}", connected ? "True" : "False");
+  EMBER_LOG_DEBUG("IsConnected:{}", connected ? "True" : "False");
 }
 
 }  // namespace ember

@@ -146,7 +146,7 @@ Routine pvpContorller::LoadBattle() {
 }
 
 Routine pvpContorller::FetchOpponents() {
-  Log::Debug("PVP: get opponents from server");
+  EMBER_LOG_DEBUG("PVP: get opponents from server");
   enemyName->text = "Waiting for server";
   const double giveUpAt = Time::realNow + kServerPatienceSeconds;
   const auto opponents = API::Instance->GetOpponents(LevelManagerMultiplayer::CombatPower);
@@ -155,7 +155,7 @@ Routine pvpContorller::FetchOpponents() {
   enemyName->text.clear();
 
   if (reply && !reply->runs.empty()) {
-    Log::Debug("PVP: get opponents successful ({})", reply->runs.size());
+    EMBER_LOG_DEBUG("PVP: get opponents successful ({})", reply->runs.size());
     ghosts->clear();
     for (size_t i = 0; i < std::min(reply->runs.size(), kMostGhosts); ++i) {
       const auto user = API::Instance->GetUser(reply->runs[i].userId);
@@ -163,13 +163,13 @@ Routine pvpContorller::FetchOpponents() {
       ghosts->push_back({NameToShow(user.Ready() ? user.Get() : std::nullopt), reply->runs[i]});
     }
   } else {
-    Log::Debug("PVP: get opponents failed");
+    EMBER_LOG_DEBUG("PVP: get opponents failed");
   }
   StartAiLottery();
 }
 
 void pvpContorller::StartAiLottery() {
-  Log::Debug("PVP: get ai opponent");
+  EMBER_LOG_DEBUG("PVP: get ai opponent");
   CancelCall("startLottery");
   CallRepeating("startLottery", kLotteryStart, kLotteryTick);
   CallLater("endLottery", kLotteryEnd);

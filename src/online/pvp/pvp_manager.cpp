@@ -75,12 +75,12 @@ PvpResult PvpManager::CheckWinner() {
 }
 
 PvpResult PvpManager::LeaderWins(PvpResultID result, const char* reason) const {
-  Log::Debug("PVP-Victory by {}: {}", reason, leader->name());
+  EMBER_LOG_DEBUG("PVP-Victory by {}: {}", reason, leader->name());
   return {leader, result};
 }
 
 void PvpManager::StartDeathTime() {
-  Log::Debug("PVP-Death time started");
+  EMBER_LOG_DEBUG("PVP-Death time started");
   deathTimeStarted = true;
   deathTimeLeft = rules.deathTimeLimit;
 }

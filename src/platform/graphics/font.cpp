@@ -4,7 +4,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <bitset>
 #include <cmath>
 #include <glm/common.hpp>
 #include <map>
@@ -125,6 +127,11 @@ struct Font::Face {
   TrueTypeFont measuring;
   TrueTypeFont drawing;
   std::unordered_map<char32_t, float> advances;
+  /// Pairs of plain letters, which the texts that a game makes as it goes, such as scores, keep to, have a table of
+  /// their own: the map of other pairs then stops growing once the game's own words have been set.
+  static constexpr std::size_t kPlain = 128;
+  std::bitset<kPlain * kPlain> plainKerningKnown;
+  std::array<float, kPlain * kPlain> plainKernings{};
   std::unordered_map<std::uint64_t, float> kernings;
   std::map<GlyphKey, Glyph> glyphs;
   std::size_t glyphBytes = 0;
@@ -153,8 +160,17 @@ float Font::Advance(char32_t character) {
 }
 
 float Font::Kerning(char32_t left, char32_t right) {
+  const auto measure = [&] { return Fraction(TTF_GetFontKerningSizeGlyphs32(face->measuring.get(), left, right)); };
+  if (left < Face::kPlain && right < Face::kPlain) {
+    const std::size_t pair = left * Face::kPlain + right;
+    if (!face->plainKerningKnown.test(pair)) {
+      face->plainKernings[pair] = measure();
+      face->plainKerningKnown.set(pair);
+    }
+    return face->plainKernings[pair];
+  }
   const auto [entry, isNew] = face->kernings.try_emplace(std::uint64_t{left} << 32 | right);
-  if (isNew) entry->second = Fraction(TTF_GetFontKerningSizeGlyphs32(face->measuring.get(), left, right));
+  if (isNew) entry->second = measure();
   return entry->second;
 }
 

@@ -31,6 +31,15 @@ children:
   EXPECT_EQ(grid.FindChild("lone/icon")->Get<Probe>().count, 2);
 }
 
+// Expansions are kept for reuse, so one whose file is written anew must not outlive it.
+TEST_F(Format, ABaseThatIsWrittenAnewIsReadAnew) {
+  Define("cell", "Probe: {label: old}");
+  EXPECT_EQ(Make("base: cell").Get<Probe>().label, "old");
+  EXPECT_EQ(Make("{base: cell, Probe: {count: 3}}").Get<Probe>().label, "old");
+  Content::AddFile("templates/cell", "Probe: {label: new}");
+  EXPECT_EQ(Make("base: cell").Get<Probe>().label, "new");
+}
+
 TEST_F(Format, BindingsCallInOrderWithTheirOwnOrTheCallersValue) {
   Object& object = Make(R"(
 Probe: {calls: [child:Probe.Add(2), child:Probe.Add, child:Object.SetActive(false), Probe.Ping]}

@@ -106,11 +106,11 @@ void VolxBaseShot::FiredShot() {
 
 void VolxBaseShot::PlayShotSound() {
   if (overrideMute) {
-    Log::Debug("NINCS Hangbellitva");
+    EMBER_LOG_DEBUG("NINCS Hangbellitva");
     return;
   }
   if (mute) {
-    Log::Debug("nincs sfx beállítva:: failsafe sfx1 indul");
+    EMBER_LOG_DEBUG("nincs sfx beállítva:: failsafe sfx1 indul");
     return;
   }
   if (!FXSound::THIS) return;
@@ -120,7 +120,7 @@ void VolxBaseShot::PlayShotSound() {
   for (int index = 0; index < std::ssize(groups); ++index) {
     if (groups[index].hierarchyName != bulletSoundSample) continue;
     FXSound::BossBulletSoundOneShot(index);
-    Log::Debug("BULLET HANGJA AKTIVÁLÓDIK");
+    EMBER_LOG_DEBUG("BULLET HANGJA AKTIVÁLÓDIK");
   }
 }
 

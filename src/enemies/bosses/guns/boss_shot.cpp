@@ -44,9 +44,9 @@ std::string BossShot::CheckShots() const {
 
 void BossShot::OnStart() {
   speedBullet *= gameSkills::Factor(&gameSkills::actualBossBulletSpeed);
-  Log::Debug("### Boss Bullet Speed:{}", speedBullet);
+  EMBER_LOG_DEBUG("### Boss Bullet Speed:{}", speedBullet);
   lastShotTime = 0;
-  if (MakeStandInShip()) Log::Debug("****Error created Player Obeject******");
+  if (MakeStandInShip()) EMBER_LOG_DEBUG("****Error created Player Obeject******");
 }
 
 void BossShot::OnFrame() {

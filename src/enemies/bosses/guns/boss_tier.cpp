@@ -16,7 +16,7 @@ int BossTier() {
   if (state == GameState::EndlessScene) return 0;
   const int value =
       state == GameState::BossGame ? LevelManager::bossDifficultyIndex() : LevelManager::AdventureDifficultyIndex();
-  Log::Debug("Val: {}", value);
+  EMBER_LOG_DEBUG("Val: {}", value);
   return std::clamp(value, 0, kTiers - 1);
 }
 

@@ -82,7 +82,7 @@ void BulletBossControl::containerInit() {
   const BulletBossControl& tier = *bulletBossContainer.at(BossTier());
   Level = tier.Level;
   shotDelay = tier.shotDelay * DelayFactor();
-  Log::Debug("### new Boss shot system delay: {}", shotDelay);
+  EMBER_LOG_DEBUG("### new Boss shot system delay: {}", shotDelay);
 }
 
 void BulletBossControl::OnEnable() {
@@ -104,13 +104,13 @@ void BulletBossControl::OnEnable() {
 
 void BulletBossControl::OnStart() {
   if (!MakeStandInShip()) return;
-  Log::Debug("****Error created SpawnAll******");
+  EMBER_LOG_DEBUG("****Error created SpawnAll******");
   spawnedAll = true;
 }
 
 void BulletBossControl::OnFrame() {
   if (count != 0 || !spawnedAll) return;
-  if (!FindWithTag("Player")) Log::Debug("**** Error Player object notfound****");
+  if (!FindWithTag("Player")) EMBER_LOG_DEBUG("**** Error Player object notfound****");
   EndTurn();
   Run(ChangeTurn());
   count = 1;
@@ -140,7 +140,7 @@ bool BulletBossControl::IsHoldingFire() const {
 }
 
 Routine BulletBossControl::ChangeTurn() {
-  Log::Debug("{}  {}", shotDelay, DelayFactor());
+  EMBER_LOG_DEBUG("{}  {}", shotDelay, DelayFactor());
   co_await Seconds(shotDelay * DelayFactor());
   // A turn that began after a defeat would never start, and so never end once the player has continued.
   while (GameManagerBehavior::IsGameOver() || IsHoldingFire()) co_await NextFrame();

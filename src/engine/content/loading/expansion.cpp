@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/content.h"
+#include "engine/content/loading/library.h"
 
 namespace ember {
 namespace {
@@ -177,6 +178,9 @@ std::string TemplateFile(std::string_view name) {
 }
 
 Node ExpandFile(const std::string& file, const Parameters& arguments) {
+  if (arguments.empty()) {
+    if (const Node* known = Use<Library>().Expanded(file)) return *known;
+  }
   const Node& top = Content::File(file);
   const NestingGuard guard(top);
   // At the top of a file `with` gives defaults, and each may use those before it.
@@ -189,7 +193,9 @@ Node ExpandFile(const std::string& file, const Parameters& arguments) {
   }
   Entries entries = ExpandObject(top, scope, scope, true);
   MergeEntry(entries, kTopOfFilesKey, Node(top.Where(), std::vector{top}));
-  return {top.Where(), std::move(entries)};
+  Node expanded(top.Where(), std::move(entries));
+  if (arguments.empty()) Use<Library>().KeepExpanded(file, expanded);
+  return expanded;
 }
 
 Node ExpandValue(const Node& value, const Parameters& parameters) {

@@ -70,9 +70,16 @@ std::vector<std::string> Library::List(std::string_view folder, bool withSubfold
   return {names.begin(), names.end()};
 }
 
+const Node* Library::Expanded(std::string_view name) const {
+  const auto known = expanded_.find(name);
+  return known == expanded_.end() ? nullptr : &known->second;
+}
+
 void Library::Add(const std::string& name, const std::string& yaml) {
   files_[name] = Node::Parse(yaml, DisplayName(name));
   added_.push_back(name);
+  // Any expansion may have drawn on the file that this one replaces or on its absence.
+  expanded_.clear();
 }
 
 }  // namespace ember

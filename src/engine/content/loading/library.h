@@ -19,6 +19,9 @@ class Library : public System {
   const Node* Find(std::string_view name);
   std::vector<std::string> List(std::string_view folder, bool withSubfolders) const;
   void Add(const std::string& name, const std::string& yaml);
+  /// A file as `ExpandFile` turns it out without arguments, once it has done so; null before.
+  const Node* Expanded(std::string_view name) const;
+  void KeepExpanded(const std::string& name, const Node& expanded) { expanded_.insert_or_assign(name, expanded); }
   const std::string& AssetFolder() const { return assetFolder_; }
 
  private:
@@ -26,6 +29,8 @@ class Library : public System {
   std::string assetFolder_;
   std::map<std::string, std::optional<Node>, std::less<>> files_;
   std::vector<std::string> added_;
+  /// Most objects name their bases without arguments, and a scene that comes again expands the same files.
+  std::map<std::string, Node, std::less<>> expanded_;
 };
 
 }  // namespace ember

@@ -35,6 +35,8 @@ class Lifecycle : public System {
   bool IsUnloading() const { return unloading_; }
   /// Frees what has been destroyed. No game code may be on the stack.
   void FreeDestroyed() { destroyed_.clear(); }
+  /// Gives back the room that the busiest moments of the last scene took.
+  void SceneUnloaded() override;
 
  private:
   struct Sentence {

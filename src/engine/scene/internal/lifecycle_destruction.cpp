@@ -113,4 +113,12 @@ void Lifecycle::Unload(bool includingPersistent) {
   unloading_ = false;
 }
 
+void Lifecycle::SceneUnloaded() {
+  collected_.shrink_to_fit();
+  unstarted_.shrink_to_fit();
+  starting_.shrink_to_fit();
+  sentences_.shrink_to_fit();
+  destroyed_.shrink_to_fit();
+}
+
 }  // namespace ember

@@ -26,7 +26,7 @@ class Pool : public System {
 
   /// Reuse waits for the next frame, because the code that recycled an object may still be running on it.
   void EndFrame() override;
-  void SceneUnloaded() override { idle_.clear(); }
+  void SceneUnloaded() override { decltype(idle_)().swap(idle_); }
 
  private:
   static Object& MakeCopy(const Object& source, const Placement& placement);

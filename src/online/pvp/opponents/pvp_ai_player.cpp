@@ -74,7 +74,7 @@ void PvpAiPlayer::BeforeWave() {
     const auto& data = wave.Get<PvpWaveData>();
     range = {levelAverageTime + data.minWaveTimeOffset, levelAverageTime + data.maxWaveTimeOffset};
   } else {
-    Log::Debug("PVP-GenerateWaveTime: Default");
+    EMBER_LOG_DEBUG("PVP-GenerateWaveTime: Default");
   }
   waveTime = GenerateWaveTime(range.min, range.max, speed, Rules().aiWaveTimeRangeMultiplier);
 }

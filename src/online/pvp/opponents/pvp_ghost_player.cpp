@@ -57,7 +57,7 @@ void PvpGhostPlayer::StartWave() {
 }
 
 void PvpGhostPlayer::FinishWave() {
-  Log::Debug("PVP-Ghost ({}): finish wave: {}", name(), waveIndex);
+  EMBER_LOG_DEBUG("PVP-Ghost ({}): finish wave: {}", name(), waveIndex);
   if (waveIndex + 1 >= WaveCount()) Finish();
 }
 

@@ -33,7 +33,7 @@ void PvpOpponent::UnmarkLeader() {
 
 void PvpOpponent::NextWave() {
   ++waveIndex;
-  Log::Debug("PVP-{} ({}): progress: {}", Kind(), name(), waveIndex);
+  EMBER_LOG_DEBUG("PVP-{} ({}): progress: {}", Kind(), name(), waveIndex);
   if (waveIndex >= WaveCount()) return;
   waveTimePassed = 0;
   pvpUserWidget->ShowWave(waveIndex + 1);
@@ -41,24 +41,24 @@ void PvpOpponent::NextWave() {
 
 void PvpOpponent::DropLife() {
   if (!IsPlaying()) return;
-  Log::Debug("PVP-{} ({}): life dropped", Kind(), name());
+  EMBER_LOG_DEBUG("PVP-{} ({}): life dropped", Kind(), name());
   pvpUserWidget->ShowLives(--livesLeft);
   if (livesLeft > 0) return;
-  Log::Debug("PVP-{} ({}): dies", Kind(), name());
+  EMBER_LOG_DEBUG("PVP-{} ({}): dies", Kind(), name());
   isDead = true;
   OnPlayerDefeat(true);
 }
 
 void PvpOpponent::ChangeShip(int shipIndex) {
   if (!IsPlaying()) return;
-  Log::Debug("PVP-{} ({}): change ship ({})", Kind(), name(), shipIndex);
+  EMBER_LOG_DEBUG("PVP-{} ({}): change ship ({})", Kind(), name(), shipIndex);
   currentShipIndex = shipIndex;
   pvpUserWidget->ShowShipIcon(shipIndex);
 }
 
 void PvpOpponent::Finish() {
   if (!IsPlaying()) return;
-  Log::Debug("PVP-{} ({}): finish", Kind(), name());
+  EMBER_LOG_DEBUG("PVP-{} ({}): finish", Kind(), name());
   waveIndex = WaveCount();
   isFinished = true;
   StopRoutines();
