@@ -50,6 +50,17 @@ TEST_F(LayoutTest, AGridSkipsInactiveChildrenAndFitsItsContent) {
   ExpectBounds("grid/c", {115, 5, 215, 105});
 }
 
+TEST_F(LayoutTest, AGridMayCentreItsShortLastRow) {
+  for (const bool centred : {false, true}) {
+    Show(fmt::format(R"({{grid: {{Rect: {{anchor: bottom_left, pivot: 0, fit: both}},
+                    Layout: {{kind: grid, columns: 3, spacing: [10, 20], centreShortRow: {}}},
+                    children: {{a: {{Rect: {{}}}}, b: {{Rect: {{}}}}, c: {{Rect: {{}}}}, d: {{Rect: {{}}}}}}}}}})",
+                     centred));
+    ExpectBounds("grid/a", {0, 120, 100, 220});
+    ExpectBounds("grid/d", centred ? std::vector<float>{110, 0, 210, 100} : std::vector<float>{0, 0, 100, 100});
+  }
+}
+
 TEST_F(LayoutTest, AFittedTextFollowsDirectWrites) {
   Show("{note: {Rect: {size: [200, 0], fit: height}, Text: {text: word, size: 40, wrap: true}}}");
   EXPECT_FLOAT_EQ(The<Rect>("note").Size().y, 40);

@@ -15,7 +15,8 @@ void Layout::Describe(Schema<Layout>& schema) {
       .Field("padding", &Layout::padding)
       .Field("align", &Layout::align)
       .Field("columns", &Layout::columns, Positive)
-      .Field("reverse", &Layout::reverse);
+      .Field("reverse", &Layout::reverse)
+      .Field("centreShortRow", &Layout::centreShortRow);
 }
 
 /// The children in rows; a row layout has one row, and a column layout one child in each.
@@ -67,8 +68,9 @@ std::vector<LayoutSlot> Layout::Arrange(const Box& box) const {
   float bottom = corner.y + table.size.y;
   for (const Table::Row& row : table.rows) {
     bottom -= row.size.y;
-    // The short last row of a grid keeps to the columns above it.
-    float left = corner.x + (kind == Kind::Grid ? 0 : (table.size.x - row.size.x) * share.x);
+    // The short last row of a grid keeps to the columns above it, unless it is to stand apart.
+    const bool keepsToColumns = kind == Kind::Grid && !centreShortRow;
+    float left = corner.x + (keepsToColumns ? 0 : (table.size.x - row.size.x) * share.x);
     for (const auto& [child, size] : row.cells) {
       const Vec2 min{left, bottom + (row.size.y - size.y) * share.y};
       slots.push_back({child, {min, min + size}});

@@ -27,6 +27,8 @@ class Layout : public Component {
   Anchor align = Anchor::Center;
   int columns = 3;
   bool reverse = false;
+  /// Whether the short last row of a grid is placed by `align`, as a row is, rather than under the first columns.
+  bool centreShortRow = false;
 
  private:
   struct Table;
