@@ -70,6 +70,23 @@ TEST_P(DeveloperLauncher, LeadsToItsSceneAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(Launched, DeveloperLauncher, testing::ValuesIn(kLaunched), testing::PrintToStringParamName());
 
+TEST_F(MenuJourney, AShopOpenedOverTheProfileOnTheMapCanBeLeftByEitherBack) {
+  UseSettings("cheats: true");
+  for (const bool byKey : {false, true}) {
+    Reopen();
+    Launch();
+    Open("DEV");
+    Tap("MAP TEST");
+    AwaitScene("Map_level");
+    PressBack();  // Off the pre-battle panel, which leaves the header's profile button showing.
+    for (const char* header : {"/Header/profile", "/Header/coins"}) Open(header);
+    byKey ? PressBack() : Open("/Header/back");
+    EXPECT_FALSE(Find("/headerUI/shop") || Driver::FindButton("/Header/back")) << byKey << Situation();
+    Open("dock/home");
+    ExpectHome();
+  }
+}
+
 TEST_F(MenuJourney, AMapStartedByItselfLeadsToTheGarageAndBack) {
   game->Start("Map_level", AdventureScene);
   Settle();

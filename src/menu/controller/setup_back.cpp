@@ -48,6 +48,7 @@ class setup::BackSteps {
       case BossMenu: return ToBossMenu();
       case BossGame: return ToBossGame();
       case QuickBattleMenu: return ToQuickBattles();
+      case Profile: return ToProfile();
       default: return;
     }
   }
@@ -405,6 +406,17 @@ class setup::BackSteps {
     SwitchOn({menu.mainMenuWin, menu.quickBattleCanvas});
     Rewind(menu.quickBattleAnimator);
     Navigation::Set(QuickBattleMenu, QuickBattleMenu);
+  }
+
+  /// The shop opened from the profile's header has no other way out: its own back button is switched off, and on the
+  /// map there is no profile panel under it to close.
+  void ToProfile() {
+    if (!fromShop) return;
+    EMBER_LOG_DEBUG("### shop-> back profile");
+    menu.CloseShop();
+    SetActive(menu.hideShopBackProfile, false);
+    SetActive(menu.headerUI, true);
+    SetActive(menu.headerBackButton, false);  // The profile is left by its own close button.
   }
 
   setup& menu;
