@@ -16,14 +16,18 @@ namespace {
 std::atomic<std::size_t> allocationCount = 0;
 /// The C library's own sum would count the freed blocks that each thread keeps at hand as in use.
 std::atomic<std::int64_t> liveBytes = 0;
+/// Unlike the bytes, this does not depend on how the C library happens to split its free blocks.
+std::atomic<std::int64_t> liveBlocks = 0;
 
 void* Counted(void* memory) {
   allocationCount.fetch_add(1, std::memory_order_relaxed);
   liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+  if (memory) liveBlocks.fetch_add(1, std::memory_order_relaxed);
   return memory;
 }
 
 void Uncount(void* memory) {
+  if (memory) liveBlocks.fetch_sub(1, std::memory_order_relaxed);
   liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
 }
 
@@ -82,6 +86,8 @@ double Quantile(std::vector<double> samples, double share) {
 }
 
 std::size_t AllocationCount() { return allocationCount.load(); }
+
+std::int64_t HeapBlocks() { return liveBlocks.load(); }
 
 double HeapKibibytes() { return static_cast<double>(liveBytes.load()) / 1024; }
 

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace ember {
@@ -23,8 +24,11 @@ double Quantile(std::vector<double> samples, double share);
 
 /// The heap allocations of all threads so far.
 std::size_t AllocationCount();
-/// What the heap has handed out and not got back.
+/// What the heap has handed out and not got back. A block counts its usable size, which is up to a few bytes more
+/// than was asked for when the C library does not split off a remainder too small to keep.
 double HeapKibibytes();
+/// The number of blocks the heap has handed out and not got back.
+std::int64_t HeapBlocks();
 double PeakResidentMebibytes();
 
 }  // namespace ember

@@ -82,8 +82,27 @@ Figures MeasureSceneChanges(const std::string& folder) {
           {"Back to the menu, the slowest", Quantile(back, 1), "ms", kChangeBudgetMilliseconds}};
 }
 
-// One level of each sector in turn. The first rounds fill the caches, and both readings follow the same levels. Each
-// reading is the median of one round, since what the menu happens to show, such as the length of a count-down, varies.
+namespace {
+
+struct HeapReading {
+  double kibibytes;
+  std::int64_t blocks;
+};
+
+/// How much the heap after one sector grew, if it rose at each step rather than wavered by the few bytes with which the
+/// C library rounds up a block when it does not split off a small remainder.
+double Rise(const std::vector<std::vector<HeapReading>>& steps, std::size_t sector) {
+  for (std::size_t step = 1; step < steps.size(); ++step) {
+    if (steps[step][sector].kibibytes <= steps[step - 1][sector].kibibytes) return 0;
+  }
+  return steps.back()[sector].kibibytes - steps.front()[sector].kibibytes;
+}
+
+}  // namespace
+
+// One level of each sector in turn. The first rounds fill the caches. Each reading is taken after the same sector of a
+// round that ends at the same place in the cycle, since what the menu happens to show, such as the length of a
+// count-down, varies. The bytes count as grown where they rose in both halves; the blocks are exact.
 Figures MeasureGrowth(const std::string& folder) {
   constexpr int kWarmUpBattles = 5 * kSectors;
   Driver game({.dataFolder = folder});
@@ -91,18 +110,28 @@ Figures MeasureGrowth(const std::string& folder) {
   game.Start();
   game.Run(1);
   const auto fight = [&](int battles) {
-    std::vector<double> heaps;
+    std::vector<HeapReading> readings;
     for (int left = battles; left > 0; --left) {
       WinBattle(game, left % kSectors * kLevelsInSector + 1);
-      if (left <= kSectors) heaps.push_back(HeapKibibytes());
+      if (left <= kSectors) readings.push_back({HeapKibibytes(), HeapBlocks()});
     }
-    return Quantile(heaps, 0.5);
+    return readings;
   };
   fight(kWarmUpBattles);
-  const double heap = fight(kSectors);
+  std::vector<std::vector<HeapReading>> steps{fight(kSectors)};
   const int objects = ObjectCount();
-  const double grown = fight(kBattles) - heap;
-  return {{fmt::format("Growth over 200 battles of a heap of {:.0f} KiB", heap), grown, "KiB", 0},
+  steps.push_back(fight(kBattles / 2));
+  steps.push_back(fight(kBattles / 2));
+  std::vector<double> grown;
+  std::int64_t blocks = 0;
+  for (std::size_t sector = 0; sector < kSectors; ++sector) {
+    grown.push_back(Rise(steps, sector));
+    blocks = std::max(blocks, steps.back()[sector].blocks - steps.front()[sector].blocks);
+  }
+  return {{fmt::format("Growth over 200 battles of a heap of {:.0f} KiB", steps.front().front().kibibytes),
+           Quantile(grown, 0.5), "KiB", 0},
+          {fmt::format("Growth over 200 battles of {} heap blocks", steps.front().front().blocks),
+           static_cast<double>(blocks), "", 0},
           {fmt::format("Growth over 200 battles of {} objects", objects), static_cast<double>(ObjectCount() - objects),
            "", 0}};
 }

@@ -73,6 +73,10 @@ void Calls::SceneUnloaded() {
   for (auto old = std::exchange(timetable_, {}); !old.empty(); old.pop()) {
     if (old.top().owner) timetable_.push(old.top());
   }
+  // The busiest frame of a scene would otherwise set the room these keep for good.
+  std::vector<Entry>().swap(due_);
+  std::vector<Watcher>().swap(watchersBeingRun_);
+  watchers_.shrink_to_fit();
 }
 
 void Calls::Fire(const Entry& entry) {
