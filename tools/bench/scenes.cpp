@@ -109,19 +109,20 @@ Figures MeasureGrowth(const std::string& folder) {
   WriteVeteranSave();
   game.Start();
   game.Run(1);
-  const auto fight = [&](int battles) {
-    std::vector<HeapReading> readings;
+  // All the readings' room is taken before the first of them, so that the measurement does not count itself.
+  std::vector<std::vector<HeapReading>> steps(3);
+  for (std::vector<HeapReading>& readings : steps) readings.reserve(kSectors);
+  const auto fight = [&](int battles, std::vector<HeapReading>* readings) {
     for (int left = battles; left > 0; --left) {
       WinBattle(game, left % kSectors * kLevelsInSector + 1);
-      if (left <= kSectors) readings.push_back({HeapKibibytes(), HeapBlocks()});
+      if (readings && left <= kSectors) readings->push_back({HeapKibibytes(), HeapBlocks()});
     }
-    return readings;
   };
-  fight(kWarmUpBattles);
-  std::vector<std::vector<HeapReading>> steps{fight(kSectors)};
+  fight(kWarmUpBattles, nullptr);
+  fight(kSectors, &steps[0]);
   const int objects = ObjectCount();
-  steps.push_back(fight(kBattles / 2));
-  steps.push_back(fight(kBattles / 2));
+  fight(kBattles / 2, &steps[1]);
+  fight(kBattles / 2, &steps[2]);
   std::vector<double> grown;
   std::int64_t blocks = 0;
   for (std::size_t sector = 0; sector < kSectors; ++sector) {

@@ -16,6 +16,11 @@ void Mixer::StopIf(Condition condition) {
   });
 }
 
+// More than the busiest battle plays at once, so that a rare crowd of sounds does not make the list grow for good.
+constexpr size_t kPlaybacksAtOnce = 128;
+
+Mixer::Mixer() { playbacks_.reserve(kPlaybacksAtOnce); }
+
 Mixer::~Mixer() {
   StopIf([](const Playback&) { return true; });
 }

@@ -12,6 +12,7 @@ namespace ember {
 /// The game therefore runs the same with and without sound, and a device that opens late joins in mid-clip.
 class Mixer : public System {
  public:
+  Mixer();
   ~Mixer() override;
   void EndFrame() override;
 
