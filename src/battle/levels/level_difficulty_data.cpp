@@ -25,7 +25,7 @@ void LevelDifficultyData::ActivateWave(int waveIndex) {
   for (int i = 0; i < std::ssize(waves); ++i) {
     Object& wave = waves[i]->object();
     wave.SetActive(i == waveIndex);
-    if (i == waveIndex) LastActiveWave = wave.Name();
+    if (i == waveIndex) LastActiveWave->assign(wave.Name());
   }
 }
 

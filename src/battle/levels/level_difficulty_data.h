@@ -13,8 +13,14 @@ class ChickenControl;
 /// The waves of one difficulty tier, in playing order. In boss mode the chosen boss replaces the first.
 class LevelDifficultyData : public Component {
  public:
-  /// The name of the last wave that `ActivateWave` switched on; empty before the first.
-  static inline PerRun<std::string> LastActiveWave;
+  static constexpr size_t kRoomForWaveName = 63;
+  /// The name of the last wave that `ActivateWave` switched on; empty before the first. It has room for any name from
+  /// the start, so that a long one met late in a run does not take memory for good.
+  static inline PerRun<std::string> LastActiveWave{[] {
+    std::string name;
+    name.reserve(kRoomForWaveName);
+    return name;
+  }()};
 
   static void Describe(Schema<LevelDifficultyData>& schema);
   void OnStart() override;
