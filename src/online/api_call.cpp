@@ -4,6 +4,7 @@
 
 #include "online/api_logger.h"
 #include "online/api_records.h"
+#include "online/secret_masking.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/net/address.h"
@@ -25,11 +26,12 @@ void ApiCall::Send(std::function<void(const std::string&)> accept, std::function
     return finish();
   }
 
-  HttpRequest request{.url = Address(), .method = endpoint.verb, .body = body};
+  // The game server's requests know only the transport's limit, or the endpoint's own, which covers the connection.
+  HttpRequest request{.url = Address(), .method = endpoint.verb, .body = body, .connectSeconds = std::nullopt};
   if (endpoint.timeoutSeconds) request.timeoutSeconds = *endpoint.timeoutSeconds;
   if (token) request.headers.emplace_back("Token", *token);
   if (!body.empty()) request.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
-  if (!endpoint.addressLabel.empty()) EMBER_LOG_DEBUG("{}{}", endpoint.addressLabel, request.url);
+  if (!endpoint.addressLabel.empty()) EMBER_LOG_DEBUG("{}{}", endpoint.addressLabel, WithoutSecrets(request.url));
 
   auto receive = [*this, address = request.url, accept = std::move(accept),
                   finish = std::move(finish)](const HttpResponse& response) {
@@ -61,12 +63,12 @@ std::string ApiCall::Address() const {
 void ApiCall::ReportRefusal(const std::string& address, const HttpResponse& response) const {
   std::string reason;
   try {
-    reason = WithoutSecrets(wire::FromJson<wire::ErrorResponse>(response.body).error);
+    reason = wire::FromJson<wire::ErrorResponse>(response.body).error;
   } catch (const std::runtime_error& error) {
     if (!endpoint.alwaysNamesAddress) throw;
     reason = error.what();
   }
-  const std::string line = fmt::format("{0}: {1}", address, reason);
+  const std::string line = WithoutSecrets(fmt::format("{0}: {1}", address, reason));
   endpoint.refusalIsError ? APILogger::LogError(line) : ReportFailure(line);
   if (!endpoint.afterRefusal.empty()) EMBER_LOG_DEBUG("{}", endpoint.afterRefusal);
 }
@@ -76,17 +78,14 @@ void ApiCall::ReportProgress(std::string_view step) const {
   if (endpoint.lines == Endpoint::Lines::Console) EMBER_LOG_DEBUG("{} {}", endpoint.name, step);
 }
 
+// An exception's message may quote the server's words.
 void ApiCall::ReportFailure(const std::string& text) const {
-  endpoint.lines == Endpoint::Lines::Console ? EMBER_LOG_DEBUG("{}", text) : APILogger::Log(text);
+  const std::string line = WithoutSecrets(text);
+  endpoint.lines == Endpoint::Lines::Console ? EMBER_LOG_DEBUG("{}", line) : APILogger::Log(line);
 }
 
 std::string ApiCall::WithoutSecrets(std::string text) const {
-  for (const std::string& secret : {password, token.value_or("")}) {
-    if (secret.empty()) continue;
-    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + secret.size())) {
-      text.replace(at, secret.size(), secret.size(), '*');
-    }
-  }
+  for (const std::string& secret : {password, token.value_or("")}) text = WithoutSecret(text, secret);
   return text;
 }
 

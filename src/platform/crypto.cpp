@@ -51,10 +51,15 @@ std::string Base64(std::string_view bytes) {
   return text;
 }
 
+std::string RandomBytes(size_t count) {
+  std::string bytes(count, '\0');
+  if (RAND_bytes(Bytes(bytes), static_cast<int>(count)) != 1) throw std::runtime_error("No random bytes to be had");
+  return bytes;
+}
+
 std::string Seal(std::string_view secret, std::string_view plain) {
-  std::string nonce(kNonceSize, '\0');
+  const std::string nonce = RandomBytes(kNonceSize);
   std::string tag(kTagSize, '\0');
-  if (RAND_bytes(Bytes(nonce), kNonceSize) != 1) throw std::runtime_error("No random bytes for a nonce");
   const auto cipherText = RunGcm(Direction::Encrypt, secret, nonce, plain, tag);
   if (!cipherText) throw std::runtime_error("Encryption failed");
   return nonce + *cipherText + tag;

@@ -9,6 +9,8 @@ namespace ember {
 /// The 32 bytes of the digest.
 std::string Sha256(std::string_view bytes);
 std::string Base64(std::string_view bytes);
+/// From the system's secure generator. Throws std::runtime_error when it has none to give.
+std::string RandomBytes(size_t count);
 
 /// AES-256-GCM under a key derived from `secret`: a fresh nonce, the cipher text and the tag, in that order.
 std::string Seal(std::string_view secret, std::string_view plain);

@@ -136,7 +136,7 @@ HttpClient& Device::Http() { return *state->http; }
 Services& Device::GetServices() { return state->services; }
 
 CredentialStore& Device::Credentials() {
-  if (!state->credentials) state->credentials.emplace(DataPath("credentials.dat"), Id());
+  if (!state->credentials) state->credentials.emplace(DataPath("credentials.dat"), DataPath("credentials.key"), Id());
   return *state->credentials;
 }
 

@@ -8,6 +8,8 @@
 namespace ember {
 namespace {
 
+constexpr mode_t kPrivateFolder = 0700;
+
 [[noreturn]] void Fail(const std::string& path, int error = errno) {
   throw std::system_error(error, std::generic_category(), path);
 }
@@ -40,17 +42,38 @@ std::optional<std::string> Files::Read(const std::string& path, size_t limit) {
 }
 
 void Files::Replace(const std::string& path, std::string_view bytes) {
-  std::error_code reportedByOpen;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByOpen);
+  // The open reports a folder that cannot be made.
+  (void)CreateFolder(std::filesystem::path(path).parent_path());
   const std::string draft = path + ".new";
   unlink(draft.c_str());
   const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL);
   WriteAll(file, path, bytes);
+  // A rename replaces a link itself, never the file it points to.
   if (fsync(file.number) != 0 || rename(draft.c_str(), path.c_str()) != 0) Fail(path);
 }
 
 void Files::Append(const std::string& path, std::string_view bytes) {
-  WriteAll(Descriptor(path, O_WRONLY | O_CREAT | O_APPEND), path, bytes);
+  WriteAll(Descriptor(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW), path, bytes);
+}
+
+void Files::CreateEmpty(const std::string& path) {
+  unlink(path.c_str());
+  if (Descriptor(path, O_WRONLY | O_CREAT | O_EXCL).number < 0) Fail(path);
+}
+
+std::error_code Files::CreateFolder(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path folder;
+  for (const fs::path& part : fs::path(path)) {
+    folder /= part;
+    std::error_code absent;
+    if (part.empty() || fs::is_directory(folder, absent)) continue;
+    // The umask may have taken rights from the owner, as it may from others.
+    if (mkdir(folder.c_str(), kPrivateFolder) == 0 && chmod(folder.c_str(), kPrivateFolder) == 0) continue;
+    const int error = errno;
+    if (error != EEXIST || !fs::is_directory(folder, absent)) return {error, std::generic_category()};
+  }
+  return {};
 }
 
 }  // namespace ember

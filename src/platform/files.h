@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace ember {
 
 /// Whole files by path; `Device::DataPath` gives the path of one in the data folder. Failures throw
-/// std::system_error, whose message names the file.
+/// std::system_error, whose message names the file. What these create, files and folders, only its owner can read,
+/// whatever the umask, and no write goes through a symbolic link at the file's own name.
 class Files {
  public:
   static constexpr size_t kDefaultLimit = size_t{16} << 20;
@@ -16,9 +18,15 @@ class Files {
   /// None when there is no such file. A file of more than `limit` bytes is a failure.
   static std::optional<std::string> Read(const std::string& path, size_t limit = kDefaultLimit);
   /// Creates or replaces the file, and its folder if need be. A crash leaves the old file or the new, never a mixture.
-  /// Only its owner can read it.
+  /// A link at the path is replaced, not followed.
   static void Replace(const std::string& path, std::string_view bytes);
+  /// Creates the file if need be. A link at the path is a failure.
   static void Append(const std::string& path, std::string_view bytes);
+  /// An empty file in place of whatever was at the path, for a library that fills it.
+  static void CreateEmpty(const std::string& path);
+  /// Creates the folder and those above it that are missing. The error is that of the first one that fails, as
+  /// std::filesystem::create_directories reports it.
+  static std::error_code CreateFolder(const std::string& path);
 };
 
 }  // namespace ember

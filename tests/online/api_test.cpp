@@ -1,9 +1,17 @@
 #include "online/api.h"
 
+#include <nlohmann/json.hpp>
+#include <thread>
+
 #include "online/api_logger.h"
+#include "platform/crypto.h"
 #include "platform/files.h"
+#include "platform/log.h"
+#include "platform/net/address.h"
+#include "platform/net/http.h"
 #include "platform/prefs.h"
 #include "support/online_test.h"
+#include "support/unanswered_port.h"
 
 namespace ember {
 namespace {
@@ -116,13 +124,74 @@ TEST_F(ApiTest, AnIdStaysOnePathSegmentOrIsNotSent) {
   EXPECT_EQ(server.Requests().at(0).path, "/ranks/..%2Fa%20b%3F/1/5");
 }
 
-TEST_F(ApiTest, SecretsReachNoLogEvenWhenTheServerEchoesThem) {
+TEST_F(ApiTest, APasswordSealedByAnEarlierVersionStillLogsIn) {
+  Files::Replace(device.DataPath("credentials.dat"), Seal(device.Id(), R"("api_password" "kept")"));
   Step();
-  ASSERT_TRUE(LogInWith("secret-token"));
-  server.Answer("POST /auth/login", {R"({"error":"bad secret-token )" + api->Password() + "\"}", 403});
-  Await(api->Login());
-  EXPECT_THAT(SavedLog(), testing::AllOf(HasSubstr("Login successful"), HasSubstr(": bad "),
-                                         Not(HasSubstr("secret-token")), Not(HasSubstr(api->Password()))));
+  ASSERT_TRUE(LogInWith("token"));
+  EXPECT_THAT(server.Requests().at(0).body, HasSubstr(R"("password":"kept")"));
+}
+
+TEST_F(ApiTest, NoSpellingOfASecretReachesALogWhenTheServerEchoesIt) {
+  using Spelling = std::string (*)(const std::string&);
+  const Spelling spellings[] = {
+      [](const std::string& text) { return text; },
+      [](const std::string& text) { return PercentEncode(text); },
+      [](const std::string& text) {
+        std::string encoded;
+        for (const unsigned char c : text) encoded += fmt::format("%{:02x}", c);
+        return encoded;
+      },
+      [](const std::string& text) {
+        std::string escaped;
+        for (const char c : text) escaped += c == '/' ? std::string("\\/") : std::string(1, c);
+        return escaped;
+      },
+  };
+  Prefs::SetString("api_password", "pass/word+=");
+  Step();
+  ASSERT_TRUE(LogInWith("tok/en+="));
+  const bool wasOn = std::exchange(Log::debugEnabled, true);
+  testing::internal::CaptureStderr();
+  for (const Spelling spell : spellings) {
+    server.Handle("POST /auth/login", [spell](const LoopbackServer::Request& request) {
+      const std::string echo = spell(request.body + " " + request.headers.find("Token")->second);
+      return LoopbackServer::Reply{nlohmann::json{{"error", "echo " + echo}}.dump(), 403};
+    });
+    server.Handle("GET /users/", [spell](const LoopbackServer::Request& request) {
+      return LoopbackServer::Reply{R"({"id":"u1","echo":")" + spell(request.headers.find("Token")->second) + "\"}"};
+    });
+    EXPECT_FALSE(Await(api->Login()));
+    EXPECT_TRUE(Await(api->GetUser("u1")));
+  }
+  const std::string console = testing::internal::GetCapturedStderr();
+  Log::debugEnabled = wasOn;
+  const std::string log = SavedLog();
+  EXPECT_THAT(log, HasSubstr("/auth/login: echo {"));
+  EXPECT_THAT(console, testing::AllOf(HasSubstr("/auth/login: echo {"), HasSubstr(R"(GetUser response: {"id":"u1")")));
+  for (const std::string& secret : {api->Password(), api->Token().value()}) {
+    for (const Spelling spell : spellings) {
+      EXPECT_THAT(log, Not(HasSubstr(spell(secret)))) << spell(secret);
+      EXPECT_THAT(console, Not(HasSubstr(spell(secret)))) << spell(secret);
+    }
+  }
+}
+
+TEST_F(ApiTest, GameServerRequestsSetNoConnectionLimitOfTheirOwn) {
+  const UnansweredPort port;
+  device.settings.gameServer = port.Url();
+  const auto start = std::chrono::steady_clock::now();
+  const auto user = api->GetUser("u1");
+  const auto serverTime = api->GetServerTime();
+  const auto probe = device.Http().Get(port.Url());
+  device.AwaitRequests(3.6);
+  EXPECT_TRUE(probe.Ready());
+  EXPECT_FALSE(serverTime.Ready());
+  while (!serverTime.Ready() && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(serverTime.Get(), DateTime::Now());
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+  EXPECT_FALSE(user.Ready());
 }
 
 TEST_F(ApiTest, TheDeviceClockServesWhenTheServerGivesNoTime) {

@@ -1,6 +1,9 @@
 #include "platform/device.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <set>
 
 #include "platform/crypto.h"
 #include "platform/files.h"
@@ -8,6 +11,7 @@
 #include "platform/services/services.h"
 #include "platform/storage/credential_store.h"
 #include "platform/storage/folder_lock.h"
+#include "platform/storage/pref_store.h"
 #include "support/temp_folder.h"
 
 namespace ember {
@@ -58,23 +62,93 @@ TEST(DeviceTest, ASimulatedClockFollowsTheFramesWithoutDrift) {
   EXPECT_EQ(DateTime::Now(), DateTime(2025, 3, 4));
 }
 
-TEST(DeviceTest, CredentialsArePrivateToTheOwnerAndTheDevice) {
-  TempFolder folder;
-  const std::string file = folder / "credentials.dat";
-  const std::string secret = "hunter2 \"quoted\"";
-  ASSERT_TRUE(CredentialStore(file, "mine").Set("password", secret));
-  EXPECT_EQ(CredentialStore(file, "mine").Get("password"), secret);
-  EXPECT_FALSE(CredentialStore(file, "theirs").Get("password"));
+/// What the data folder's credentials hold under that password name, on a device with this identifier.
+std::optional<std::string> StoredSecret(const std::string& folder, const std::string& deviceId) {
+  Device device({folder});
+  device.settings.deviceId = deviceId;
+  return device.Credentials().Get("password");
+}
 
-  using std::filesystem::perms;
-  EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+std::filesystem::perms Rights(const std::string& path) {
+  return std::filesystem::symlink_status(path).permissions() & std::filesystem::perms::mask;
+}
+
+TEST(DeviceTest, CredentialsAreSealedAndOutliveAChangeOfDeviceId) {
+  TempFolder folder;
+  const std::string secret = "hunter2 \"quoted\"";
+  {
+    Device device({folder.Path()});
+    device.settings.deviceId = "mine";
+    ASSERT_TRUE(device.Credentials().Set("password", secret));
+  }
+  EXPECT_EQ(StoredSecret(folder.Path(), "theirs"), secret);
+  const std::string file = folder / "credentials.dat";
+  EXPECT_THAT(*Files::Read(file), Not(HasSubstr("hunter2")));
+
+  // Earlier versions sealed the file under the device identifier. Such a file opens there, and then anywhere.
+  Files::Replace(file, Seal("mine", R"("password" "old")"));
+  EXPECT_FALSE(StoredSecret(folder.Path(), "theirs"));
+  EXPECT_EQ(StoredSecret(folder.Path(), "mine"), "old");
+  EXPECT_EQ(StoredSecret(folder.Path(), "theirs"), "old");
+
   std::string bytes = *Files::Read(file);
-  EXPECT_THAT(bytes, Not(HasSubstr("hunter2")));
   bytes[25] ^= 1;
   for (const std::string& damaged : {bytes, bytes.substr(0, 5)}) {
     Files::Replace(file, damaged);
-    EXPECT_FALSE(CredentialStore(file, "mine").Get("password"));
+    EXPECT_FALSE(StoredSecret(folder.Path(), "theirs"));
   }
+}
+
+TEST(DeviceTest, TheDataFolderIsTheOwnersAloneWhateverTheUmask) {
+  using std::filesystem::perms;
+  for (const mode_t mask : {0000, 0277}) {
+    TempFolder parent;
+    const std::string folder = parent / "made/data";
+    const mode_t before = umask(mask);
+    {
+      Device device({folder});
+      device.settings.deviceId = "id";
+      device.Preferences().Set("key", 1);
+      device.Commit();
+      device.Credentials().Set("password", "secret");
+      device.GetServices().firebase->LogEvent("event", {});
+      umask(before);
+
+      EXPECT_EQ(Rights(parent / "made"), perms::owner_all);
+      EXPECT_EQ(Rights(folder), perms::owner_all);
+      std::set<std::string> names;
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+        EXPECT_EQ(Rights(entry.path()), perms::owner_read | perms::owner_write) << entry.path() << " " << mask;
+      }
+      EXPECT_THAT(names, testing::IsSupersetOf({"prefs.db", "prefs.db-wal", "prefs.db-shm", "credentials.dat",
+                                                "credentials.key", "analytics.log"}));
+    }
+  }
+}
+
+TEST(DeviceTest, WritesInTheDataFolderFollowNoLink) {
+  TempFolder folder;
+  TempFolder elsewhere;
+  const std::string target = elsewhere / "target";
+  Files::Replace(target, "untouched");
+  const char* const linked[] = {"analytics.log", "credentials.dat", "credentials.key", "prefs.db",
+                                "remote_values.json"};
+  for (const char* name : linked) std::filesystem::create_symlink(target, folder / name);
+  {
+    Device device({folder.Path()});
+    device.settings.deviceId = "id";
+    device.GetServices().firebase->LogEvent("event", {});
+    EXPECT_TRUE(device.Credentials().Set("password", "secret"));
+    device.Preferences().Set("key", 1);
+    device.Commit();
+    Files::Replace(device.DataPath("remote_values.json"), "{}");
+  }
+  EXPECT_EQ(Files::Read(target), "untouched");
+  EXPECT_EQ(StoredSecret(folder.Path(), "id"), "secret");
+  Device device({folder.Path()});
+  ASSERT_TRUE(device.Preferences().Find("key"));
+  EXPECT_EQ(*device.Preferences().Find("key"), PrefValue(1));
 }
 
 TEST(DeviceTest, IdentifiersHaveTheirForm) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,10 @@ struct HttpRequest {
   std::string method = "GET";
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  /// The whole exchange, connection included.
   float timeoutSeconds = 100;
+  /// The connection alone. None: only `timeoutSeconds` bounds it.
+  std::optional<float> connectSeconds = 3;
 };
 
 struct HttpResponse {
@@ -30,8 +34,8 @@ struct HttpResponse {
 };
 
 /// Sends requests on a worker thread; `Device::Http()` has one. TLS is always verified, plain http goes to this machine
-/// only, redirects are not followed, and a connection gets 3 s. Nothing blocks or throws, not even destruction, which
-/// abandons what is in flight.
+/// only, and redirects are not followed. Nothing blocks or throws, not even destruction, which abandons what is in
+/// flight.
 class HttpClient {
  public:
   static constexpr size_t kMaxReplyBytes = size_t{4} << 20;

@@ -6,7 +6,7 @@
 namespace ember {
 namespace {
 
-constexpr long kConnectSeconds = 3;
+long Milliseconds(float seconds) { return static_cast<long>(seconds * 1000); }
 
 }  // namespace
 
@@ -17,8 +17,10 @@ Transfer::Transfer(const HttpRequest& request, const std::string& caFile, std::f
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   // Without this, giving up a request would wait for its name look-up.
   curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+  if (request.connectSeconds) {
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(*request.connectSeconds));
+  }
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeoutSeconds));
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
   // This replaces only the bundle; the machine's folder of certificates stays trusted.

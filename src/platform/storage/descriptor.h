@@ -1,16 +1,20 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 
 namespace ember {
 
-/// An open file descriptor, or -1 with errno set. Files that it creates are private to their owner.
+/// An open file descriptor, or -1 with errno set. A file that it opens with O_CREAT is private to its owner, whatever
+/// the umask.
 class Descriptor {
  public:
-  Descriptor(const std::string& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+  static constexpr mode_t kPrivate = 0600;
+
+  Descriptor(const std::string& path, int flags) : number(Open(path, flags)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
@@ -18,6 +22,16 @@ class Descriptor {
   }
 
   const int number;
+
+ private:
+  static int Open(const std::string& path, int flags) {
+    const int opened = open(path.c_str(), flags | O_CLOEXEC, kPrivate);
+    if (opened < 0 || !(flags & O_CREAT) || fchmod(opened, kPrivate) == 0) return opened;
+    const int error = errno;
+    close(opened);
+    errno = error;
+    return -1;
+  }
 };
 
 }  // namespace ember

@@ -2,16 +2,15 @@
 
 #include <sys/file.h>
 
-#include <filesystem>
 #include <stdexcept>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace ember {
 
 FolderLock::FolderLock(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  const std::error_code error = Files::CreateFolder(folder);
   if (error == std::errc::not_a_directory || error == std::errc::file_exists) {
     throw std::runtime_error(fmt::format("--data {}: expected a folder", folder));
   }

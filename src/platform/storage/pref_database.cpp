@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/net/address.h"
 
 namespace ember {
@@ -70,6 +72,10 @@ void RemoveSideFiles(const std::string& path) {
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode) : connection(nullptr, sqlite3_close) {
+  // SQLite would follow it, and write wherever it points.
+  if (struct stat file{}; lstat(path.c_str(), &file) == 0 && S_ISLNK(file.st_mode)) {
+    throw PrefDatabaseError("it is a symbolic link", true);
+  }
   sqlite3* handle = nullptr;
   const std::string uri = fmt::format("file:{}?{}", PercentEncode(path), mode);
   constexpr int kFlags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -111,7 +117,12 @@ PrefTable PrefDatabase::ReadAll() {
 
 void PrefDatabase::Create(const std::string& path, const PrefTable& values) {
   const std::string draft = path + ".new";
-  unlink(draft.c_str());
+  // SQLite would make it readable by all; its side files take the rights of the database.
+  try {
+    Files::CreateEmpty(draft);
+  } catch (const std::system_error& error) {
+    throw PrefDatabaseError(error.what(), false);
+  }
   PrefKeys keys;
   for (const auto& [key, value] : values) keys.insert(key);
   {
