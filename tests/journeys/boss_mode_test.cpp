@@ -2,11 +2,13 @@
 
 #include <climits>
 
+#include "battle/backdrop.h"
 #include "battle/player/player.h"
 #include "economy/modes/boss_selector.h"
 #include "economy/rewards/reward_items.h"
 #include "enemies/move_enemy.h"
 #include "engine/core.h"
+#include "engine/render/sprite.h"
 #include "hangar/locks/global_lock_system.h"
 #include "menu/wallet.h"
 #include "support/modes_journey.h"
@@ -61,6 +63,30 @@ TEST_F(BossModeJourney, ThreeDifficultiesOpenInTurnCostEnergyAndPayWhatTheyShow)
     EXPECT_TRUE(Driver::Shows("Rockjaw"));
     EXPECT_EQ(FindAllOfType<bossSelector>(true).size(), 1U);
   }
+}
+
+TEST_F(BossModeJourney, EachBossIsFoughtOverTheBackdropOfItsOwnSector) {
+  const auto sky = [] {
+    const std::vector<Ref<Backdrop>> backdrops = FindAllOfType<Backdrop>();
+    EXPECT_EQ(backdrops.size(), 1U);
+    return backdrops.empty() ? "" : backdrops[0]->object().FindChild("sky")->Get<Sprite>().picture.Name();
+  };
+  Prefs::SetInt("UnlockBoss_7", 1);
+  Prefs::SetInt("UnlockBoss_8", 1);
+  Prefs::SetInt("selectedBoss", 7);
+  OpenMode("boss");
+  Tap("normal/start");
+  AwaitBoss("Stormcoil");
+  EXPECT_EQ(sky(), "backdrops/s08_sky");
+
+  LoseAtOnce();
+  Tap("BOSSES");
+  AwaitMenu();
+  Tap("carousel/next");
+  game->Run(0.5F);
+  Tap("normal/start");
+  AwaitBoss("The Brood Queen");
+  EXPECT_EQ(sky(), "backdrops/s09_sky");
 }
 
 TEST_F(BossModeJourney, AWonDifficultyIsReplayedAfterAWholeVideoOnly) {
