@@ -11,8 +11,22 @@ void ShowVideoWithoutReward(Component& listener) {
   AdManager& ads = *AdManager::Instance;
   ads.OnRewardEarnedEvent.Clear();
   ads.OnRewardedCancelledEvent.Clear();
-  ads.OnRewardedClosedEvent.Subscribe(listener, [] { EMBER_LOG_DEBUG("Continue: Video closed"); });
-  ads.OnRewardEarnedEvent.Subscribe(listener, [](int) { EMBER_LOG_DEBUG("Continue: Reward earned"); });
+  // Each handler goes when it has been called, so that videos shown one after another leave none behind.
+  constexpr std::string_view kClosed = "video closed, no reward", kEarned = "reward earned, not collected";
+  ads.OnRewardedClosedEvent.Subscribe(
+      listener,
+      [&ads, &listener] {
+        ads.OnRewardedClosedEvent.Unsubscribe(listener, kClosed);
+        EMBER_LOG_DEBUG("Continue: Video closed");
+      },
+      kClosed);
+  ads.OnRewardEarnedEvent.Subscribe(
+      listener,
+      [&ads, &listener](int) {
+        ads.OnRewardEarnedEvent.Unsubscribe(listener, kEarned);
+        EMBER_LOG_DEBUG("Continue: Reward earned");
+      },
+      kEarned);
   ads.ShowRewarded();
 }
 

@@ -1,5 +1,7 @@
 #include "menu/wallet.h"
 
+#include <algorithm>
+
 namespace ember {
 namespace {
 
@@ -14,7 +16,37 @@ struct Endowment {
 constexpr Endowment kPlayerEndowment{0, 0, 0, 1};
 constexpr Endowment kDeveloperEndowment{5'000'000, 1000, 10, 100};
 
+constexpr std::string_view kCounters[] = {"Coins",
+                                          "diamond",
+                                          "crystals",
+                                          "droneCard",
+                                          "shieldCard",
+                                          "blueLootBox",
+                                          "silverLootBox",
+                                          "goldLootBox",
+                                          "Inventory_Bullet",
+                                          "Inventory_superPower",
+                                          "Inventory_extraLife",
+                                          "Inventory_Shield",
+                                          "Inventory_Bomb",
+                                          "Inventory_Retarder"};
+
+/// "gem0" to "gem9", and "Inventory_startShip1" to "Inventory_startShip9".
+bool IsNumberedCounter(std::string_view key) {
+  const auto numbered = [key](std::string_view prefix, char first) {
+    return key.size() == prefix.size() + 1 && key.starts_with(prefix) && key.back() >= first && key.back() <= '9';
+  };
+  return numbered("gem", '0') || numbered("Inventory_startShip", '1');
+}
+
+/// Before the game starts, and in every program and test that links the game.
+[[maybe_unused]] const bool kCountersNamed = (Prefs::NameCounters(&Wallet::IsCounter), true);
+
 }  // namespace
+
+bool Wallet::IsCounter(std::string_view key) {
+  return IsNumberedCounter(key) || std::ranges::find(kCounters, key) != std::end(kCounters);
+}
 
 void Wallet::Store(std::string_view key, int value) {
   Prefs::SetInt(key, value);

@@ -16,6 +16,9 @@ struct Wallet {
   static constexpr const char* kShieldCardKey = "shieldCard";
   static constexpr int kGemKinds = 10;
   static std::string GemKey(int kind) { return "gem" + std::to_string(kind); }
+  /// The keys of the currencies and of the items in stock, which never read below 0. Start ship 0 is not among them:
+  /// every battle flown on it takes one from its stock, which may rightly go below 0.
+  static bool IsCounter(std::string_view key);
 
   static int Coins() { return Prefs::GetInt(kCoinsKey); }
   static int Crystals() { return Prefs::GetInt(kCrystalsKey); }

@@ -5,11 +5,14 @@
 
 #include "platform/device.h"
 #include "platform/storage/pref_store.h"
+#include "platform/stored_integer.h"
 
 namespace ember {
 namespace {
 
 PrefStore& Store() { return Device::Current().Preferences(); }
+
+bool (*isCounter)(std::string_view key) = nullptr;
 
 template <class Stored, class Read>
 Read Get(std::string_view key, Read fallback) {
@@ -19,7 +22,13 @@ Read Get(std::string_view key, Read fallback) {
 
 }  // namespace
 
-int Prefs::GetInt(std::string_view key, int fallback) { return Get<int>(key, fallback); }
+void Prefs::NameCounters(bool (*rule)(std::string_view key)) { isCounter = rule; }
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+  if (!isCounter || !isCounter(key)) return Get<int>(key, fallback);
+  const PrefValue* value = Store().Find(key);
+  return value ? CountIn(*value).value_or(fallback) : fallback;
+}
 float Prefs::GetFloat(std::string_view key, float fallback) { return Get<float>(key, fallback); }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {

@@ -10,9 +10,14 @@ namespace ember {
 using PrefValue = std::variant<int, float, std::string>;
 
 /// The current device's preferences, where all progress lives. Values are typed: one of another type reads as the
-/// fallback. Writes are readable at once, and reading a number allocates nothing. For the frame loop's thread only.
+/// fallback, except under the keys of counters (below). Writes are readable at once, and reading a number allocates
+/// nothing. For the frame loop's thread only.
 class Prefs {
  public:
+  /// Tells which keys hold counts of what the player owns. A count reads as `CountIn` (stored_integer.h) says, so that
+  /// a damaged save can neither take nor give more than it shows. The game names them once, before it starts.
+  static void NameCounters(bool (*isCounter)(std::string_view key));
+
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "battle/play_scenes.h"
 #include "engine/audio/audio_source.h"
+#include "menu/rewarded_video.h"
 #include "platform/prefs.h"
 #include "platform/services/services.h"
 #include "support/online_test.h"
@@ -186,6 +187,23 @@ TEST_F(Mediation, AVideoPaysOnceInEitherOrderAndOnlyToWhoeverAskedLast) {
     worth *= 10;
   }
   EXPECT_EQ(paid, 110);
+}
+
+TEST_F(Mediation, AVideoWithoutRewardLeavesNoHandlersBehind) {
+  Launch();
+  const auto handlers = [this] {
+    int count = 0;
+    const auto add = [&count](const Component&, std::string_view) { ++count; };
+    ads->OnRewardEarnedEvent.ForEachHandler(add);
+    ads->OnRewardedClosedEvent.ForEachHandler(add);
+    return count;
+  };
+  for (int video = 1; video <= 3; ++video) {
+    ShowVideoWithoutReward(screen);
+    EXPECT_EQ(handlers(), 2);
+    Wait(4);
+    EXPECT_EQ(handlers(), 0) << "after video " << video;
+  }
 }
 
 TEST_F(Mediation, AShowThatNeverBeginsEndsAsACloseWithoutReward) {

@@ -12,6 +12,7 @@
 #include "engine/ui/layout/rect.h"
 #include "engine/ui/text.h"
 #include "menu/setup.h"
+#include "platform/files.h"
 #include "support/road.h"
 
 namespace ember {
@@ -192,6 +193,16 @@ TEST_F(Results, AnEmptyHandedDefeatGetsTheConsolationAndASmallScoreStillCountsUp
   EXPECT_EQ(DefeatScreen().text_Score->text, "17");
   EXPECT_EQ(DefeatScreen().text_Total->text, "17");
   EXPECT_EQ(Prefs::GetInt("BestScoreAll"), 17);
+}
+
+TEST_F(Results, RemoteValuesThatMakeTheRewardNegativePayNothing) {
+  Files::Replace(options.dataFolder + "/remote_values.json", R"({"Adv_base_reward": -100000})");
+  Reopen();
+  Prefs::SetInt("Coins", 500);
+  Begin(GameState::AdventureScene);
+  WinAtOnce();
+  EXPECT_EQ(Prefs::GetInt("Coins"), 500);
+  EXPECT_EQ(VictoryScreen().rewardCoins, 0);
 }
 
 TEST_F(Results, TheStarIsStoredWithTheWinAndNotAgainOnTheMap) {

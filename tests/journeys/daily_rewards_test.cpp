@@ -1,3 +1,4 @@
+#include "battle/sound/fx_sound.h"
 #include "economy/calendar/daily_reward_manager.h"
 #include "economy/rewards/spec_offer_setup.h"
 #include "menu/split_date.h"
@@ -49,6 +50,15 @@ TEST_F(DailyJourney, NothingPopsUpOnTheFirstDay) {
   EXPECT_TRUE(Driver::Shows("23:59:5") && !Driver::FindButton("CLAIM")) << Situation();
   PressBack();
   ExpectHome();
+}
+
+TEST_F(DailyJourney, ConfirmingAClaimClicks) {
+  LaunchOnTheSecondDay();
+  Tap("CLAIM");
+  game->Run(1);
+  const double tapped = Time::realNow;
+  Tap("COLLECT");
+  EXPECT_LT(FXSound::THIS->ButtonClick.TimeSinceLastPlay(), Time::realNow - tapped);
 }
 
 TEST_F(DailyJourney, AMonthOfRewardsAndDealsPaysWhatIsShown) {

@@ -1,7 +1,12 @@
+#include <sqlite3.h>
+
+#include <climits>
 #include <filesystem>
 
 #include "engine/content/content.h"
 #include "engine/scene/faults.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/text.h"
 #include "hangar/map/adventure_progress.h"
 #include "monkey/dice.h"
 #include "monkey/saves.h"
@@ -179,6 +184,69 @@ TEST_P(DamagedFiles, OneAloneCostsNoProgressAndAllTogetherStopNoPlay) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFiles,
                          testing::Values(Harm::Emptied, Harm::Halved, Harm::Garbage, Harm::Speckled));
+
+/// A count as an older version, a damaged disk or a doctored file may have left it, in SQL.
+struct StoredCount {
+  const char* key;
+  const char* sql;
+  int reads;
+};
+
+/// Each save is read by a launch of its own. The header shows the first two counts.
+struct DamagedWallet {
+  std::vector<StoredCount> counts;
+  const char* coinsShown;
+  const char* diamondsShown;
+};
+
+const DamagedWallet kDamagedWallets[] = {
+    {{{"Coins", "9223372036854775807", INT_MAX},
+      {"diamond", "2147483648", INT_MAX},
+      {"gem0", "4294967301", INT_MAX},
+      {"Inventory_Bomb", "-9223372036854775808", 0},
+      {"Inventory_startShip1", "-3", 0},
+      // Every battle on start ship 0 takes one from its stock, however low.
+      {"Inventory_startShip0", "-3", -3}},
+     "2147483647",
+     "2147483647"},
+    {{{"Coins", "'1400'", 1400},
+      {"diamond", "1400.7", 1400},
+      {"droneCard", "'plenty'", 0},
+      {"goldLootBox", "'-5'", 0},
+      {"Inventory_Shield", "-1e300", 0}},
+     "1.400",
+     "1400"},
+    {{{"Coins", "-250", 0}, {"diamond", "-2147483649", 0}}, "0", "0"},
+};
+
+TEST_F(Damage, CountsReadAsWholeAmountsAndNeverBelowZero) {
+  for (const DamagedWallet& wallet : kDamagedWallets) {
+    SCOPED_TRACE(wallet.coinsShown);
+    // A save of a player who has been here before, which the first-run defaults leave alone.
+    Prefs::SetInt("crystals", 0);
+    for (const StoredCount& count : wallet.counts) Prefs::SetInt(count.key, 0);
+    game.reset();
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open((options.dataFolder + "/prefs.db").c_str(), &file), SQLITE_OK);
+    for (const StoredCount& count : wallet.counts) {
+      const std::string sql = fmt::format("UPDATE prefs SET value = {} WHERE key = '{}'", count.sql, count.key);
+      EXPECT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(file);
+
+    Reopen();
+    ReachHome();
+    EXPECT_EQ(FindOn<Text>("/headerUI/Header/coins/label")->text, wallet.coinsShown);
+    EXPECT_EQ(FindOn<Text>("/headerUI/Header/diamonds/label")->text, wallet.diamondsShown);
+    EXPECT_THAT(AuditScreen(), testing::IsEmpty());
+    for (const StoredCount& count : wallet.counts) {
+      EXPECT_EQ(Prefs::GetInt(count.key), count.reads) << count.key << " = " << count.sql;
+      // A grant adds to what was shown, so the next save keeps the amount.
+      EXPECT_EQ(Prefs::AddInt(count.key, 1), count.reads == INT_MAX ? INT_MAX : count.reads + 1) << count.key;
+    }
+    Reopen();
+  }
+}
 
 TEST_F(Damage, ALevelThatFailsToLoadLeadsHome) {
   ReachMap();

@@ -41,12 +41,17 @@ enum class Kind {
   /// Stored bit by bit as it is won, each part whole: a battle that banks its treasure as it is picked up. What a kill
   /// cuts short is lost with the battle.
   Gradual,
-  /// Offered once, at the end of a battle: if a kill leaves it absent, the chance has passed.
+  /// Offered once, at the end of a battle, and stored as a wheel is: if a kill leaves it absent, the chance has
+  /// passed; once the prize is noted, the next start pays it.
   Chance,
 };
 
-/// Whether a kill may leave the rest of the deal for good.
-bool EndsWithTheBattle(Kind kind) { return kind == Kind::Gradual || kind == Kind::Chance; }
+/// Whether a kill that left the deal at this stage has ended it for good.
+bool EndsWithTheBattle(Kind kind, size_t stage) {
+  return kind == Kind::Gradual || (kind == Kind::Chance && stage == 0);
+}
+
+bool IsStoredInTwoParts(Kind kind) { return kind == Kind::Wheel || kind == Kind::Chance; }
 
 /// Something that changes what the player owns.
 struct Deal {
@@ -220,7 +225,7 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
     if (kind == Kind::Gradual) {
       ASSERT_GE(stages.size(), 2) << Situation();
     } else {
-      ASSERT_EQ(stages.size(), kind == Kind::Wheel ? 3 : 2) << testing::PrintToString(dealFrames) << Situation();
+      ASSERT_EQ(stages.size(), IsStoredInTwoParts(kind) ? 3 : 2) << testing::PrintToString(dealFrames) << Situation();
     }
     if (GetParam().button.empty()) {
       ASSERT_TRUE(Driver::Shows(GetParam().outcome)) << Situation();
@@ -272,9 +277,12 @@ class KilledGame : public Journey, public testing::WithParamInterface<Deal> {
   /// The player comes back, and makes the deal once more if the game allows it.
   void ComeBack(size_t stage) {
     const Kind kind = GetParam().kind;
-    if (EndsWithTheBattle(kind)) {
+    if (EndsWithTheBattle(kind, stage)) {
       // The battle may have left a message that opens another screen first.
       ASSERT_TRUE(Perform(Approach(0)) && FindWayHome(*game, 30)) << Situation();
+    } else if (kind == Kind::Chance) {
+      ASSERT_TRUE(Perform(Approach(0))) << Situation();
+      game->Step(kAftermathFrames);
     } else if (stage > 0 && kind != Kind::Once) {
       ASSERT_TRUE(Perform(Approach(1))) << Situation();
       if (kind == Kind::Wheel) game->Step(kAftermathFrames);
@@ -308,7 +316,7 @@ TEST_P(KilledGame, TheDealIsWholeOrAbsentAndNeverDoubled) {
     ASSERT_NE(stage, stages.end()) << testing::PrintToString(found);
     absent += stage == stages.begin() ? 1 : 0;
     ComeBack(stage - stages.begin());
-    const Possessions& due = EndsWithTheBattle(GetParam().kind) ? *stage : stages.back();
+    const Possessions& due = EndsWithTheBattle(GetParam().kind, stage - stages.begin()) ? *stage : stages.back();
     ASSERT_THAT(PossessionsIn(Prefs::All()), testing::ContainerEq(due)) << Situation();
     game.reset();
     ASSERT_THAT(Faults::All(), testing::IsEmpty());

@@ -1,3 +1,4 @@
+#include "arsenal/records/ship_data.h"
 #include "battle/levels/level_manager.h"
 #include "engine/ui/inspection.h"
 #include "hangar/profile/user_name.h"
@@ -62,6 +63,21 @@ TEST_F(ProfileJourney, TheProfileShowsProgressAndKeepsANewNameWhenClosed) {
   TypeName("Zoë");
   Tap("profile/window/close");
   EXPECT_EQ(Prefs::GetString("UserName"), "Zoë");
+}
+
+TEST_F(ProfileJourney, OpeningTheProfileReadsTheRecordsAfresh) {
+  ReachHome();
+  const shipData& ship = Template("ships/ship0").Get<shipData>();
+  const shipData& drone = Template("drones/drone0").Get<shipData>();
+  const shipData& shield = Template("shields/shield0").Get<shipData>();
+  // As another screen might have raised them since the records were read.
+  Prefs::SetInt(ship.PowerKey(), 4);
+  Prefs::SetInt(drone.DroneLevelKey(), 5);
+  Prefs::SetInt(shield.ShieldLevelKey(), 6);
+  Tap("/Header/profile");
+  EXPECT_EQ(ship.Level(), 4);
+  EXPECT_EQ(drone.Level(), 5);
+  EXPECT_EQ(shield.Level(), 6);
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ int LevelManager::GetAdventureReward(int levelIndex) {
   }
   const int64_t reward =
       Database::GetInt("Adv_base_reward") + int64_t{levelIndex} * Database::GetInt("Adv_increase_reward");
-  return static_cast<int>(std::clamp<int64_t>(reward, INT32_MIN, INT32_MAX));
+  // Remote values that would make it negative pay nothing, rather than take coins for a win.
+  return static_cast<int>(std::clamp<int64_t>(reward, 0, INT32_MAX));
 }
 
 Ref<LevelDifficultyData> LevelManager::CurrentDifficultyData() const {

@@ -1,5 +1,6 @@
 #include "economy/calendar/move_button.h"
 
+#include "battle/sound/fx_sound.h"
 #include "economy/calendar/daily_reward_gui.h"
 #include "engine/core.h"
 #include "engine/ui/image.h"
@@ -27,6 +28,7 @@ void moveButton::Show(const std::string& day, const Picture& picture, const std:
 }
 
 void moveButton::OnClick() {
+  if (FXSound::THIS) FXSound::buttonClick01();
   DailyRewardGUI::Instance->UpdateGUI();
   setup& menu = *setup::instance;
   menu.exitDailyReward();

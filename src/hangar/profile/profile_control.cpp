@@ -11,8 +11,12 @@
 namespace ember {
 namespace {
 
-void CoverUnowned(const std::vector<Ref<Object>>& masks, const std::vector<Ref<shipData>>& records) {
-  for (size_t i = 0; i < records.size(); ++i) masks[i]->SetActive(!records[i]->IsOwned());
+/// Reads each record afresh, as the garage does, so that the panel shows what the player owns now.
+void ReloadAndCoverUnowned(const std::vector<Ref<Object>>& masks, const std::vector<Ref<shipData>>& records) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    records[i]->Enable();
+    masks[i]->SetActive(!records[i]->IsOwned());
+  }
 }
 
 }  // namespace
@@ -44,9 +48,9 @@ std::string profileControl::CheckLists() const {
 
 void profileControl::OnEnable() {
   instance = this;
-  CoverUnowned(shipsMask, shipsData);
-  CoverUnowned(dronesMask, dronesData);
-  CoverUnowned(shieldMask, shieldsData);
+  ReloadAndCoverUnowned(shipsMask, shipsData);
+  ReloadAndCoverUnowned(dronesMask, dronesData);
+  ReloadAndCoverUnowned(shieldMask, shieldsData);
   getLevelsValue();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/net/address.h"
+#include "platform/stored_integer.h"
 
 namespace ember {
 namespace {
@@ -54,7 +55,7 @@ class Statement {
 
   PrefValue Value(int column) {
     switch (sqlite3_column_type(handle, column)) {
-      case SQLITE_INTEGER: return sqlite3_column_int(handle, column);
+      case SQLITE_INTEGER: return NearestInt(sqlite3_column_int64(handle, column));
       case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(handle, column));
       default: return Text(column);
     }
