@@ -35,7 +35,7 @@ class Rect : public Component {
   Vec2 at{};
   Vec2 size{100, 100};
   Vec2 pivot{0.5F, 0.5F};
-  /// Takes the place of `size` along a stretched axis.
+  /// Takes the place of `size` along a stretched axis; along the others it is taken off the parent before anchoring.
   Edges margin;
   Fit fit = Fit::None;
 
