@@ -14,6 +14,7 @@ REGISTER_COMPONENT(Rect);
 
 void Rect::Describe(Schema<Rect>& schema) {
   schema.Field("anchor", &Rect::anchor)
+      .Field("anchorAt", &Rect::anchorAt)
       .Field("at", &Rect::at)
       .Field("size", &Rect::size)
       .Field("pivot", &Rect::pivot)
@@ -51,7 +52,11 @@ Vec2 Rect::SizeIn(Vec2 parentSize) const {
 }
 
 Box Rect::AnchoredIn(const Box& parent) const {
-  const Box span = SpanOf(anchor);
+  Box span = SpanOf(anchor);
+  if (anchorAt) {
+    const Vec2 point = glm::mix(*anchorAt, span.min, span.Size());
+    span = {point, point + span.Size()};
+  }
   const Vec2 ownSize = SizeIn(parent.Size());
   const Box inside = margin.Inset(parent);
   // Along a point axis the margin keeps a part of the parent clear, so that the anchor is a point of what is left:
