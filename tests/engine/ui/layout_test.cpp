@@ -41,14 +41,14 @@ TEST_F(LayoutTest, ATallScreenMovesAnchoredPointsByTheirShareAndSpreadsALayout) 
            title: {Rect: {anchorAt: [0.5, 0.75], at: [0, 20]}},
            bar: {Rect: {anchor: fill_x, anchorAt: [0.2, 0.25], size: [0, 50]}},
            column: {Rect: {anchor: fill, margin: [0, 200, 0, 400]}, Layout: {kind: column, spacing: 20, spread: true},
-                    children: {a: {Rect: {}}, b: {Rect: {}}, c: {Rect: {}}}},
+                    children: {a: {Rect: {}}, none: {Rect: {size: [100, 0]}}, b: {Rect: {}}, c: {Rect: {}}}},
            row: {Rect: {anchor: bottom, at: [0, 50], size: [1000, 100]}, Layout: {spread: true},
                  children: {a: {Rect: {}}, b: {Rect: {}}}}})");
   ExpectBounds("wheel", {90, 710, 990, 1610});
   ExpectBounds("corner", {40, 60, 140, 160});
   ExpectBounds("title", {490, 1410, 590, 1510});
   ExpectBounds("bar", {0, 455, 1080, 505});
-  // 1320 high, 340 of it taken: 245 before, between and after the three.
+  // 1320 high, 340 of it taken: 245 before, between and after the three that take room.
   ExpectBounds("column/a", {490, 1375, 590, 1475});
   ExpectBounds("column/c", {490, 645, 590, 745});
   ExpectBounds("row/b", {673.33F, 0, 773.33F, 100});

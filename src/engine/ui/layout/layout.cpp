@@ -44,9 +44,11 @@ Layout::Table Layout::Tabulate(Vec2 room) const {
   for (const Object* child : children) {
     const Rect* rect = child->IsActiveSelf() ? child->TryGet<Rect>() : nullptr;
     if (!rect || rect->anchor == Anchor::Fill) continue;
+    const Vec2 size = rect->SizeIn(room - padding.Total());
+    // Spreading, a child that takes no room along the line, such as a list with nothing in it yet, takes no gap either.
+    if (spread && (kind == Kind::Row ? size.x : size.y) <= 0) continue;
     if (table.rows.empty() || table.rows.back().cells.size() == perRow) table.rows.emplace_back();
     Table::Row& row = table.rows.back();
-    const Vec2 size = rect->SizeIn(room - padding.Total());
     row.size = {row.size.x + size.x + (row.cells.empty() ? 0 : spacing.x), std::max(row.size.y, size.y)};
     row.cells.push_back({child, size});
   }
