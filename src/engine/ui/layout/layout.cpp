@@ -70,13 +70,13 @@ std::vector<LayoutSlot> Layout::Arrange(const Box& box) const {
   Vec2 gain{};
   if (spread && kind == Kind::Row && !table.rows.empty()) {
     gain.x = spare.x / static_cast<float>(table.rows.front().cells.size() + 1);
-  } else if (spread) {
+  } else if (spread && !table.rows.empty()) {
     gain.y = spare.y / static_cast<float>(table.rows.size() + 1);
   }
   const Vec2 corner = inside.min + (inside.Size() - table.size) * share;
 
   std::vector<LayoutSlot> slots;
-  float bottom = (gain.y > 0 ? inside.max.y - gain.y : corner.y + table.size.y);
+  float bottom = gain.y > 0 ? inside.max.y - gain.y : corner.y + table.size.y;
   for (const Table::Row& row : table.rows) {
     bottom -= row.size.y;
     // The short last row of a grid keeps to the columns above it, unless it is to stand apart.
