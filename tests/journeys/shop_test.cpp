@@ -109,6 +109,36 @@ TEST_F(ShopJourney, EachBoxPaysWhatItShowsAndCoolsDownAcrossARestart) {
   for (const std::string& colour : colours) EXPECT_TRUE(Driver::FindButton(colour + "/open"));
 }
 
+// Where OPEN is hidden, what stands in for it says why: the cooldown, none owned, or too few diamonds to buy one.
+TEST_F(ShopJourney, AShutBoxSaysWhyOnItsOpenButton) {
+  Own({{"diamond", 6}, {"blueLootBox", 2}});
+  Launch();
+  Open("SHOP");
+  Open("tabs/lootBoxes");
+  Tap("blue/open");
+  PressBack();
+  Settle();
+  PressBack();
+  const auto shownReason = [](const std::string& colour) {
+    const Object& shut = *Find("lootBoxes/list/" + colour + "/shut");
+    std::string shown = "open";
+    for (const char* reason : {"cooling", "none", "dear"}) {
+      if (shut.FindChild(reason)->IsActiveSelf()) shown = reason;
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownReason("blue"), "cooling");
+  EXPECT_TRUE(Driver::Shows("29:")) << Situation();
+  EXPECT_EQ(shownReason("silver"), "none");
+  EXPECT_EQ(shownReason("gold"), "dear");
+  EXPECT_THAT(AuditScreen(), IsEmpty());
+
+  Tap("silver/buy");
+  EXPECT_EQ(shownReason("silver"), "open");
+  EXPECT_TRUE(Driver::FindButton("silver/open"));
+  EXPECT_EQ(shownReason("blue"), "cooling");
+}
+
 TEST_F(ShopJourney, ABoxOpenedOnTheMapLeavesTheWayBack) {
   Own({{"blueLootBox", 1}});
   Launch();

@@ -84,6 +84,9 @@ class shop : public Component {
   std::vector<Ref<Object>> openLootBoxAnims;
 
   Ref<Object> lootBoxShop, lootBoxAnimWin, blueOpenButton, silverOpenButton, goldOpenButton;
+  /// What stands in for each OPEN button while it is hidden. Of its children, the one named for the reason shows:
+  /// `cooling` (the last one opened still counts down), `none` (none owned) or `dear` (none, and too dear to buy).
+  Ref<Object> blueShut, silverShut, goldShut;
   Ref<Text> blueLootBoxTimer, silverLootBoxTimer, goldLootBoxTimer;
   Ref<Text> blueLootBoxPrint, silverLootBoxPrint, goldLootBoxPrint;
   Ref<Text> blueDiamondPrint, silverDiamondPrint, goldDiamondPrint;

@@ -36,6 +36,11 @@ void Pay(const BoxPrize& prize) {
   Prefs::Save();
 }
 
+/// Shows the child of the stand-in that is named for the reason, and none when the box can be opened.
+void ShowWhyShut(const Object& shut, std::string_view reason) {
+  for (Object* child : shut.Children()) child->SetActive(child->Name() == reason);
+}
+
 }  // namespace
 
 /// What differs between the kinds of box.
@@ -49,7 +54,7 @@ struct shop::Box {
   void (setup::*startCooldown)();
   int shop::*price;
   bool shop::*coolingDown;
-  Ref<Object> shop::*openButton;
+  Ref<Object> shop::*openButton, shop::*shut;
   Ref<Image> shop::*buyButton;
   Ref<Text> shop::*timer, shop::*countPrint, shop::*pricePrint;
   std::vector<Ref<Image>> shop::*pictures;
@@ -59,33 +64,34 @@ struct shop::Box {
 const shop::Box& shop::BoxOf(int kind) {
   static constexpr std::array<Box, std::size(kKinds)> kBoxes{{
       {"blue", &shop::blue_lottery, &setup::startBlueLootBox, &shop::buyBlueDiamondPrice, &shop::isLootBlueBoxTimer,
-       &shop::blueOpenButton, &shop::buyBlueDiamond, &shop::blueLootBoxTimer, &shop::blueLootBoxPrint,
+       &shop::blueOpenButton, &shop::blueShut, &shop::buyBlueDiamond, &shop::blueLootBoxTimer, &shop::blueLootBoxPrint,
        &shop::blueDiamondPrint, &shop::blueButtons, &shop::blueText, &shop::blueNames},
       {"silver", &shop::silver_lottery, &setup::startSilverLootBox, &shop::buySilverDiamondPrice,
-       &shop::isLootSilverBoxTimer, &shop::silverOpenButton, &shop::buySilverDiamond, &shop::silverLootBoxTimer,
-       &shop::silverLootBoxPrint, &shop::silverDiamondPrint, &shop::silverButtons, &shop::silverText,
-       &shop::silverNames},
+       &shop::isLootSilverBoxTimer, &shop::silverOpenButton, &shop::silverShut, &shop::buySilverDiamond,
+       &shop::silverLootBoxTimer, &shop::silverLootBoxPrint, &shop::silverDiamondPrint, &shop::silverButtons,
+       &shop::silverText, &shop::silverNames},
       {"gold", &shop::gold_lottery, &setup::startGoldLootBox, &shop::buyGoldDiamondPrice, &shop::isLootGoldBoxTimer,
-       &shop::goldOpenButton, &shop::buyGoldDiamond, &shop::goldLootBoxTimer, &shop::goldLootBoxPrint,
+       &shop::goldOpenButton, &shop::goldShut, &shop::buyGoldDiamond, &shop::goldLootBoxTimer, &shop::goldLootBoxPrint,
        &shop::goldDiamondPrint, &shop::goldButtons, &shop::goldText, &shop::goldNames},
   }};
   return kBoxes.at(kind - 1);
 }
 
 void shop::DescribeBoxes(Schema<shop>& schema) {
-  constexpr const char* kSettings[][9] = {
-      {"buyBlueDiamondPrice", "blueOpenButton", "buyBlueDiamond", "blueLootBoxTimer", "blueLootBoxPrint",
+  constexpr const char* kSettings[][10] = {
+      {"buyBlueDiamondPrice", "blueOpenButton", "blueShut", "buyBlueDiamond", "blueLootBoxTimer", "blueLootBoxPrint",
        "blueDiamondPrint", "blueButtons", "blueText", "blueNames"},
-      {"buySilverDiamondPrice", "silverOpenButton", "buySilverDiamond", "silverLootBoxTimer", "silverLootBoxPrint",
-       "silverDiamondPrint", "silverButtons", "silverText", "silverNames"},
-      {"buyGoldDiamondPrice", "goldOpenButton", "buyGoldDiamond", "goldLootBoxTimer", "goldLootBoxPrint",
+      {"buySilverDiamondPrice", "silverOpenButton", "silverShut", "buySilverDiamond", "silverLootBoxTimer",
+       "silverLootBoxPrint", "silverDiamondPrint", "silverButtons", "silverText", "silverNames"},
+      {"buyGoldDiamondPrice", "goldOpenButton", "goldShut", "buyGoldDiamond", "goldLootBoxTimer", "goldLootBoxPrint",
        "goldDiamondPrint", "goldButtons", "goldText", "goldNames"}};
   for (const int kind : kKinds) {
     const Box& box = BoxOf(kind);
-    const auto& [price, openButton, buyButton, timer, countPrint, pricePrint, pictures, amounts, names] =
+    const auto& [price, openButton, shut, buyButton, timer, countPrint, pricePrint, pictures, amounts, names] =
         kSettings[kind - 1];
     schema.Field(price, box.price)
         .Required(openButton, box.openButton)
+        .Required(shut, box.shut)
         .Required(buyButton, box.buyButton)
         .Required(timer, box.timer)
         .Required(countPrint, box.countPrint)
@@ -126,7 +132,10 @@ void shop::refreshBox() {
     (this->*box.countPrint)->text = Wallet::FormatAmount(box.Owned());
     (this->*box.pricePrint)->text = Wallet::FormatAmount(this->*box.price);
     ShowAffordable((this->*box.buyButton)->object(), this->*box.price);
-    SetActive(this->*box.openButton, box.Owned() > 0 && !(this->*box.coolingDown));
+    const bool openable = box.Owned() > 0 && !(this->*box.coolingDown);
+    SetActive(this->*box.openButton, openable);
+    const char* reason = this->*box.coolingDown ? "cooling" : Wallet::Diamonds() >= this->*box.price ? "none" : "dear";
+    ShowWhyShut(*(this->*box.shut), openable ? "" : reason);
   }
   SetActive(downDoc, !IsOn(lootBoxAnimWin));
 }

@@ -33,6 +33,38 @@ TEST_F(LayoutTest, AnchorsMarginsPivotAndPosePlaceARectangle) {
   Screen::height = height;
 }
 
+// A tall screen keeps a wheel centred between the title and the buttons, lifts a point by its share of the height,
+// and spreads a column over its room.
+TEST_F(LayoutTest, ATallScreenMovesAnchoredPointsByTheirShareAndSpreadsALayout) {
+  Show(R"({wheel: {Rect: {size: [900, 900], margin: [0, 300, 0, 700]}},
+           corner: {Rect: {anchor: bottom_left, pivot: 0, margin: [40, 0, 0, 60]}},
+           title: {Rect: {anchorAt: [0.5, 0.75], at: [0, 20]}},
+           bar: {Rect: {anchor: fill_x, anchorAt: [0.2, 0.25], size: [0, 50]}},
+           column: {Rect: {anchor: fill, margin: [0, 200, 0, 400]}, Layout: {kind: column, spacing: 20, spread: true},
+                    children: {a: {Rect: {}}, none: {Rect: {size: [100, 0]}}, b: {Rect: {}}, c: {Rect: {}}}},
+           row: {Rect: {anchor: bottom, at: [0, 50], size: [1000, 100]}, Layout: {spread: true},
+                 children: {a: {Rect: {}}, b: {Rect: {}}}}})");
+  ExpectBounds("wheel", {90, 710, 990, 1610});
+  ExpectBounds("corner", {40, 60, 140, 160});
+  ExpectBounds("title", {490, 1410, 590, 1510});
+  ExpectBounds("bar", {0, 455, 1080, 505});
+  // 1320 high, 340 of it taken: 245 before, between and after the three that take room.
+  ExpectBounds("column/a", {490, 1375, 590, 1475});
+  ExpectBounds("column/c", {490, 645, 590, 745});
+  ExpectBounds("row/b", {673.33F, 0, 773.33F, 100});
+
+  const int height = std::exchange(Screen::height, Screen::width * 21 / 9);
+  ExpectBounds("wheel", {90, 1010, 990, 1910});
+  ExpectBounds("column/a", {490, 1825, 590, 1925});
+  ExpectBounds("title", {490, 1860, 590, 1960});
+  Screen::height = height;
+
+  // Content taller than its room is not squeezed: it lines up as without spreading.
+  Show(R"({column: {Rect: {size: [100, 100]}, Layout: {kind: column, spread: true},
+                    children: {a: {Rect: {}}, b: {Rect: {}}}}})");
+  ExpectBounds("column/a", {490, 960, 590, 1060});
+}
+
 TEST_F(LayoutTest, ARectangleMovesToAScreenPointInsideAScaledParent) {
   Show("{outer: {scale: 2, angle: 30, Rect: {at: [70, 0]}, children: {inner: {Rect: {anchor: top}}}}}");
   The<Rect>("outer/inner").MoveToScreen(CanvasToScreen({200, 300}));

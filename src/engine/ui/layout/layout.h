@@ -29,6 +29,9 @@ class Layout : public Component {
   bool reverse = false;
   /// Whether the short last row of a grid is placed by `align`, as a row is, rather than under the first columns.
   bool centreShortRow = false;
+  /// Whether room to spare along the line (across the rows, for a column or a grid) goes evenly before, between and
+  /// after the children, so that a tall screen spaces them out rather than leaving a band empty.
+  bool spread = false;
 
  private:
   struct Table;

@@ -14,6 +14,7 @@ REGISTER_COMPONENT(Rect);
 
 void Rect::Describe(Schema<Rect>& schema) {
   schema.Field("anchor", &Rect::anchor)
+      .Field("anchorAt", &Rect::anchorAt)
       .Field("at", &Rect::at)
       .Field("size", &Rect::size)
       .Field("pivot", &Rect::pivot)
@@ -51,11 +52,16 @@ Vec2 Rect::SizeIn(Vec2 parentSize) const {
 }
 
 Box Rect::AnchoredIn(const Box& parent) const {
-  const Box span = SpanOf(anchor);
+  Box span = SpanOf(anchor);
+  if (anchorAt) {
+    const Vec2 point = glm::mix(*anchorAt, span.min, span.Size());
+    span = {point, point + span.Size()};
+  }
   const Vec2 ownSize = SizeIn(parent.Size());
   const Box inside = margin.Inset(parent);
-  const Vec2 pivotPlace =
-      glm::mix(parent.min + parent.Size() * span.min, inside.min + inside.Size() * pivot, span.Size());
+  // Along a point axis the margin keeps a part of the parent clear, so that the anchor is a point of what is left:
+  // the centre between a header and a row of buttons stays the centre on any height of screen.
+  const Vec2 pivotPlace = inside.min + inside.Size() * glm::mix(span.min, pivot, span.Size());
   const Vec2 corner = pivotPlace - ownSize * pivot;
   return {corner, corner + ownSize};
 }

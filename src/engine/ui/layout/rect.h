@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "engine/ui/layout/anchor.h"
 #include "engine/ui/layout/edges.h"
@@ -31,11 +33,14 @@ class Rect : public Component {
   Box AnchoredIn(const Box& parent) const;
 
   Anchor anchor = Anchor::Center;
+  /// A point of the parent in fractions of it, in place of the anchor's along the axes that it does not stretch. An
+  /// anchor at 0.75 of the height moves up by three quarters of what a taller screen adds.
+  std::optional<Vec2> anchorAt;
   /// From the anchor to the pivot.
   Vec2 at{};
   Vec2 size{100, 100};
   Vec2 pivot{0.5F, 0.5F};
-  /// Takes the place of `size` along a stretched axis.
+  /// Takes the place of `size` along a stretched axis; along the others it is taken off the parent before anchoring.
   Edges margin;
   Fit fit = Fit::None;
 
