@@ -121,6 +121,7 @@ void Player::OnStart() {
   if (PlayScenes::instance) PauseObj = PlayScenes::instance->object();
   if (isAutoSetup) CreateParts();
   TakeExtraLife();
+  booster::TakeReservations();
 
   const GameState state = TrackingSceneController::State();
   if (state == GameState::tryShield) FitTestShield();
