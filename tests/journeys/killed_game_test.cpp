@@ -5,6 +5,8 @@
 #include <fstream>
 #include <regex>
 
+#include "arsenal/records/ship_data.h"
+#include "battle/player/player.h"
 #include "engine/scene/faults.h"
 #include "monkey/dice.h"
 #include "monkey/saves.h"
@@ -373,6 +375,18 @@ TEST_F(KilledBattle, LeavesNoBoosterToGiveBackThatPlayHasSpentOrPickedUpButOnlyW
   EXPECT_EQ(Prefs::GetInt("Inventory_Shield"), 3);
   EXPECT_EQ(Prefs::GetInt("Inventory_Retarder_Active"), 0);
   EXPECT_EQ(Prefs::GetInt("Inventory_Bomb_Active"), 0);
+}
+
+TEST_F(KilledBattle, LeavesNoSkinOnTrialToTheNextBattle) {
+  PlayAndKill({"GARAGE", "stage/skins", "garageSkins/body/carousel/next", "garageSkins/body/stage/flight",
+               RunLine(2 * Time::kFramesPerSecond)});
+  ASSERT_EQ(Prefs::GetInt(shipData::kTestSkinKey, -1), 1);
+  game->Start();
+  ASSERT_TRUE(FindWayHome(*game, 30)) << Situation();
+  for (const char* button : {"ADVENTURE", "sector3/way/levels/level5", "OnClick_StartBeforePlay"}) Tap(button);
+  AwaitScene("Level21");
+  EXPECT_EQ(Player::CurrentShip->shipSkin, Prefs::GetInt(Player::CurrentShip->SkinKey()));
+  EXPECT_FALSE(Prefs::HasKey(shipData::kTestSkinKey));
 }
 
 }  // namespace
