@@ -33,6 +33,7 @@ TEST_F(LevelMap, SurvivesADamagedSave) {
 TEST_F(LevelMap, ReturnsWhatAKilledGameHadReservedAndReservesTheGift) {
   Prefs::SetInt("Inventory_Bomb", 0);
   Prefs::SetInt("Inventory_Bomb_Active", 1);
+  Prefs::SetInt("Booster_Reserved", 1);
   Prefs::SetInt("Inventory_extraLife", 0);
   Prefs::SetInt("BoughtItem", 3);
   Prefs::SetInt("selectBooster", 5);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <regex>
 
+#include "arsenal/records/ship_data.h"
+#include "battle/player/player.h"
 #include "engine/scene/faults.h"
 #include "monkey/dice.h"
 #include "monkey/saves.h"
@@ -327,6 +329,73 @@ TEST_P(KilledGame, TheDealIsWholeOrAbsentAndNeverDoubled) {
 
 INSTANTIATE_TEST_SUITE_P(Deals, KilledGame, testing::ValuesIn(kDeals),
                          [](const auto& deal) { return deal.param.name; });
+
+/// What a game killed in the middle of a battle leaves for the next visit.
+class KilledBattle : public Journey {
+ protected:
+  void SetUp() override {
+    WriteAdvancedSave(kLevelsCleared);
+    Prefs::SetInt("Inventory_Bomb", 5);
+    Prefs::SetInt("Inventory_Retarder", 2);
+    Prefs::SetInt("Inventory_Shield", 3);
+    game->Start();
+    ASSERT_TRUE(FindWayHome(*game, 30)) << Situation();
+    game.reset();
+  }
+
+  /// From the home screen on, in a game of its own, which is killed once the last line is done.
+  void PlayAndKill(const std::vector<std::string>& steps) {
+    game.reset();
+    RemoteGame remote(options);
+    for (const std::string& line : Approach(steps)) remote.Do(line);
+    remote.KillAfter({});
+    game = std::make_unique<Driver>(options);
+  }
+
+  static std::vector<std::string> Approach(const std::vector<std::string>& steps) {
+    std::vector<std::string> lines{R"({"do":"start"})", RunLine(Time::kFramesPerSecond * 3 / 2)};
+    for (const std::string& step : steps) {
+      lines.push_back(step.starts_with('{') ? step : fmt::format(R"({{"do":"tapButton","match":"{}"}})", step));
+    }
+    lines.push_back(RunLine(Time::kFramesPerSecond));
+    return lines;
+  }
+};
+
+TEST_F(KilledBattle, LeavesNoBoosterToGiveBackThatPlayHasSpentOrPickedUpButOnlyWhatThePanelHeld) {
+  // Killed on the pre-battle panel, with a shield reserved: that one comes back.
+  PlayAndKill({"ADVENTURE", "sector3/way/levels/level5", "boosters/shield"});
+  ASSERT_EQ(Prefs::GetInt("Inventory_Shield"), 2);
+  // Slow motion reserved for a level begins as the finger is first lifted, and leaves its flag raised.
+  PlayAndKill({"ADVENTURE", "sector3/way/levels/level5", "boosters/retarder", "OnClick_StartBeforePlay",
+               RunLine(3 * Time::kFramesPerSecond), R"({"do":"tap","x":0.5,"y":0.3})"});
+  ASSERT_EQ(Prefs::GetInt("Inventory_Retarder_Active"), 1);
+  // A bomb picked up in survival waits on its button; this is what the pickup writes.
+  PlayAndKill({"MODES", "cards/survival", "TryStartGameForFree", RunLine(3 * Time::kFramesPerSecond),
+               R"({"do":"set","key":"Inventory_Bomb_Active","value":1})"});
+  game->Start();
+  ASSERT_TRUE(FindWayHome(*game, 30)) << Situation();
+  Tap("ADVENTURE");
+  game->Run(1);
+  ASSERT_TRUE(Find("MainBefore")) << Situation();
+  EXPECT_EQ(Prefs::GetInt("Inventory_Retarder"), 1);
+  EXPECT_EQ(Prefs::GetInt("Inventory_Bomb"), 5);
+  EXPECT_EQ(Prefs::GetInt("Inventory_Shield"), 3);
+  EXPECT_EQ(Prefs::GetInt("Inventory_Retarder_Active"), 0);
+  EXPECT_EQ(Prefs::GetInt("Inventory_Bomb_Active"), 0);
+}
+
+TEST_F(KilledBattle, LeavesNoSkinOnTrialToTheNextBattle) {
+  PlayAndKill({"GARAGE", "stage/skins", "garageSkins/body/carousel/next", "garageSkins/body/stage/flight",
+               RunLine(2 * Time::kFramesPerSecond)});
+  ASSERT_EQ(Prefs::GetInt(shipData::kTestSkinKey, -1), 1);
+  game->Start();
+  ASSERT_TRUE(FindWayHome(*game, 30)) << Situation();
+  for (const char* button : {"ADVENTURE", "sector3/way/levels/level5", "OnClick_StartBeforePlay"}) Tap(button);
+  AwaitScene("Level21");
+  EXPECT_EQ(Player::CurrentShip->shipSkin, Prefs::GetInt(Player::CurrentShip->SkinKey()));
+  EXPECT_FALSE(Prefs::HasKey(shipData::kTestSkinKey));
+}
 
 }  // namespace
 }  // namespace ember

@@ -94,6 +94,7 @@ void Player::Describe(Schema<Player>& schema) {
 }
 
 void Player::OnCreate() {
+  ForgetStaleTestSkin();
   lifeProtect = false;
   gameManager = FindOn<GameManagerBehavior>("GameManager");
   FindRetarderButton();
@@ -121,6 +122,7 @@ void Player::OnStart() {
   if (PlayScenes::instance) PauseObj = PlayScenes::instance->object();
   if (isAutoSetup) CreateParts();
   TakeExtraLife();
+  booster::TakeReservations();
 
   const GameState state = TrackingSceneController::State();
   if (state == GameState::tryShield) FitTestShield();
@@ -141,6 +143,15 @@ void Player::OnFrame() {
 
 void Player::OnTouchDrag() {
   if (movePlayer && movePlayer->hold) movePlayer->JumpToFinger();
+}
+
+/// The garage writes a skin on trial just before a ship test flight, whose ship deletes it again. Met in any other
+/// battle, it was left by a test flight that was killed, and would dress every ship in it. This runs before the
+/// ship's variants are made, which read it.
+void Player::ForgetStaleTestSkin() {
+  if (TrackingSceneController::State() == GameState::tryShip || !Prefs::HasKey(kTestSkinKey)) return;
+  Prefs::DeleteKey(kTestSkinKey);
+  Prefs::Save();
 }
 
 void Player::OnDisable() {

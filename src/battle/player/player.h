@@ -191,6 +191,7 @@ class Player : public Component, public IWeaponLevelSource, public IPvpPlayer {
  private:
   void CreateMissingServices();
   void TakeStartShip();
+  void ForgetStaleTestSkin();
   void CreateParts();
   void TakeExtraLife();
   void FitTestShield();

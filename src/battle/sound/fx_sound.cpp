@@ -1,5 +1,6 @@
 #include "battle/sound/fx_sound.h"
 
+#include "battle/sound/sound_settings.h"
 #include "engine/core.h"
 #include "platform/prefs.h"
 
@@ -85,7 +86,7 @@ void FXSound::OnDestroy() {
   EMBER_LOG_DEBUG("### Player Prefs SAVE");
 }
 
-float FXSound::Volume() { return Prefs::GetInt("Sound", 1); }
+float FXSound::Volume() { return Settings::SoundEnabled() ? 1.0F : 0.0F; }
 
 void FXSound::Play(SfxPlayer FXSound::*group) {
   if (THIS) (*THIS.*group).PlayOneShot(Volume());

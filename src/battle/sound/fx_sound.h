@@ -21,7 +21,7 @@ class FXSound : public Component {
   void OnStart() override;
   void OnDestroy() override;
 
-  /// The "Sound" preference as a volume.
+  /// Full while the sound switch is on, else silent.
   static float Volume();
   /// Plays a group at that volume: `FXSound::Play(&FXSound::PlayerDie1)`.
   static void Play(SfxPlayer FXSound::*group);

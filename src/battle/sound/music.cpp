@@ -1,7 +1,7 @@
 #include "battle/sound/music.h"
 
+#include "battle/sound/sound_settings.h"
 #include "engine/core.h"
-#include "platform/prefs.h"
 
 namespace ember {
 
@@ -73,7 +73,7 @@ void Music::playLoseMusic() {
   Restart(false);
 }
 
-void Music::ApplyVolume() { Source().volume = Prefs::GetInt("Music", 1); }
+void Music::ApplyVolume() { Source().volume = Settings::MusicEnabled() ? 1.0F : 0.0F; }
 
 void Music::Restart(bool loop) {
   AudioSource& source = Source();

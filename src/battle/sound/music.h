@@ -34,7 +34,7 @@ class Music : public Component {
   void playWinMusic();
   void playLoseMusic();
   void stopMusic() { Source().Stop(); }
-  /// Takes the "Music" preference as the volume.
+  /// Full while the music switch is on, else silent.
   void ApplyVolume();
   AudioSource& Source() const { return Get<AudioSource>(); }
 

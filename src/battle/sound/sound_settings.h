@@ -13,6 +13,7 @@ class Settings : public Component {
   void OnCreate() override { instance = this; }
   void OnEnable() override;
 
+  /// The one reading of the stored switches, for the panel and the mixer alike: on when it reads as 1, or is missing.
   static bool MusicEnabled();
   static void SetMusicEnabled(bool enabled);
   static bool SoundEnabled();

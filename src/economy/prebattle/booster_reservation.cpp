@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/levels/level_manager.h"
+#include "battle/player/boosters.h"
 #include "economy/rewards/reward_items.h"
 #include "platform/prefs.h"
 
@@ -10,17 +11,18 @@ namespace ember {
 namespace {
 
 constexpr std::array<Booster, 6> kBoosters{{
-    {2, specOfferEvent::superPower, "Booster_Power", 1},
-    {3, specOfferEvent::extraLife, "BoughtItem", 3},
-    {4, specOfferEvent::firePower, "Booster_Bullet", 1},
-    {5, specOfferEvent::shield, "Inventory_Shield_Active", 1},
-    {6, specOfferEvent::bomb, "Inventory_Bomb_Active", 1},
-    {7, specOfferEvent::retarder, "Inventory_Retarder_Active", 1},
+    {2, specOfferEvent::superPower, "Booster_Power", 1, false},
+    {3, specOfferEvent::extraLife, "BoughtItem", 3, false},
+    {4, specOfferEvent::firePower, "Booster_Bullet", 1, false},
+    {5, specOfferEvent::shield, booster::kShield, 1, true},
+    {6, specOfferEvent::bomb, booster::kBomb, 1, true},
+    {7, specOfferEvent::retarder, booster::kRetarder, 1, true},
 }};
 
 void SetFlag(const Booster& booster, bool reserved) {
   const int value = reserved ? booster.reservedValue : 0;
   Prefs::SetInt(booster.flag, value);
+  if (reserved && booster.heldInBattle) Prefs::SetInt(booster::kReservedOnPanel, 1);
   if (booster.item == specOfferEvent::extraLife) {
     Prefs::SetInt("Bought", value);
     LevelManager::CheckBuyHeath = reserved ? 1 : 0;
@@ -39,7 +41,9 @@ const Booster* Booster::WithIndex(int index) {
 
 int Booster::Owned() const { return Prefs::GetInt(CounterOf(item)); }
 
-bool Booster::IsReserved() const { return Prefs::GetInt(flag) == reservedValue; }
+bool Booster::IsReserved() const {
+  return Prefs::GetInt(flag) == reservedValue && (!heldInBattle || booster::IsCarried(booster::kReservedOnPanel));
+}
 
 void Booster::Reserve() const {
   if (IsReserved() || Owned() <= 0) return;

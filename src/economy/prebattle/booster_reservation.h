@@ -25,6 +25,8 @@ struct Booster {
   specOfferEvent item;
   const char* flag;
   int reservedValue;
+  /// The battle raises this flag as well, so it counts as reserved only while the panel's mark says so.
+  bool heldInBattle;
 };
 
 }  // namespace ember

@@ -1,5 +1,8 @@
 #include "enemies/weapons/enemy_bomb.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "enemies/shots/enemy_projectile.h"
 #include "engine/core.h"
 
@@ -37,7 +40,8 @@ void enemyBomb::Begin() {
 }
 
 void enemyBomb::OnFrame() {
-  if (IsDue(timerEvent)) startBomb();
+  // The wave's clock runs on in real time while the game stands still, and a bomb dropped then would only hang there.
+  if (Time::scale > 0 && IsDue(timerEvent)) startBomb();
 }
 
 void enemyBomb::startBomb() {
@@ -45,7 +49,15 @@ void enemyBomb::startBomb() {
   CallRepeating("decBomb", 0, kTickSeconds);
   const Vec3 position = object().Position();
   BulletEnemy::Fire(*bombBullet, position, {position.x, kFloor, position.z}, bulletSpeed);
-  timerEvent = bombStartTime + bombRepeat * static_cast<float>(++cnt);
+  ++cnt;
+  // The drops missed during a pause make this one drop, and the schedule goes on in step with the other bombers.
+  if (isGlobalTimer) cnt = std::max(cnt, DropsPassed());
+  timerEvent = bombStartTime + bombRepeat * static_cast<float>(cnt);
+}
+
+int enemyBomb::DropsPassed() const {
+  constexpr float kMostDrops = 1e9F;
+  return static_cast<int>(std::clamp(std::ceil((WaveTime() - bombStartTime) / bombRepeat), 0.0F, kMostDrops));
 }
 
 void enemyBomb::decBomb() {

@@ -24,6 +24,8 @@ class enemyBomb : public TimedWeapon {
 
  private:
   std::string CheckPeriod() const;
+  /// The number of drops of the global schedule whose time has passed.
+  int DropsPassed() const;
   void Begin() override;
   void decBomb();
 };

@@ -33,7 +33,12 @@ void setup::hideLoadingScreen() {
 
 void setup::hideHeader() {
   if (!header) return;
-  if (!IsOn(daiyRewardWin)) header->SetActive(false);
+  if (!IsOn(daiyRewardWin)) {
+    // A screen that asked for the header a moment ago has been left, perhaps for a battle, where it would cover the
+    // head-up display.
+    CancelCall("showHeader");
+    header->SetActive(false);
+  }
   if (daiyRewardWin) EMBER_LOG_DEBUG("### HIDE HEADER");
 }
 

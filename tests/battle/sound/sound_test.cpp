@@ -33,6 +33,30 @@ TEST_F(SoundTest, WithoutPlayersNothingHappens) {
   EXPECT_EQ(Prefs::GetInt("Sound"), 1);
 }
 
+TEST_F(SoundTest, TheSwitchesAndTheMixerReadAStoredValueAlike) {
+  CreatePlayers();
+  // What a text or a fraction means is the store's to say; the switch and the mixer only have to agree on it.
+  const struct {
+    PrefValue stored;
+    std::optional<bool> on;
+  } cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}, {std::string("on"), {}}, {0.5F, {}}};
+  for (const auto& [stored, on] : cases) {
+    SCOPED_TRACE(testing::PrintToString(stored));
+    for (const char* key : {"Music", "Sound"}) {
+      if (const int* number = std::get_if<int>(&stored)) Prefs::SetInt(key, *number);
+      if (const float* fraction = std::get_if<float>(&stored)) Prefs::SetFloat(key, *fraction);
+      if (const std::string* text = std::get_if<std::string>(&stored)) Prefs::SetString(key, *text);
+    }
+    Music::THIS->ApplyVolume();
+    EXPECT_EQ(Music::THIS->Source().volume, Settings::MusicEnabled() ? 1 : 0);
+    EXPECT_EQ(FXSound::Volume(), Settings::SoundEnabled() ? 1 : 0);
+    if (on) {
+      EXPECT_EQ(Settings::MusicEnabled(), *on);
+      EXPECT_EQ(Settings::SoundEnabled(), *on);
+    }
+  }
+}
+
 TEST_F(SoundTest, TheFirstPlayersOutliveScenesAndDuplicatesGo) {
   CreatePlayers();
   const Ref<FXSound> effects = FXSound::THIS;

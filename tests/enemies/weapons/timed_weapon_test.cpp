@@ -66,6 +66,24 @@ TEST_F(TimedWeaponTest, EachKeepsItsSchedule) {
   }
 }
 
+TEST_F(TimedWeaponTest, AGlobalBomberMakesOneOverdueDropAfterAPauseAndKeepsInStep) {
+  Mount("{base: enemy_weapons/bomb_dropper, enemyBomb: {isGlobalTimer: true, bombStartTime: 0.5, bombRepeat: 1}}");
+  const auto bombs = [] {
+    return std::ranges::count_if(FindAllOfType<AudioSource>(),
+                                 [](const auto& s) { return s->object().Name() == "bomb"; });
+  };
+  game->Run(1);
+  ASSERT_EQ(bombs(), 1);
+  Time::scale = 0;
+  game->Run(6);
+  Time::scale = 1;
+  // The wave's clock stands at 7 s: the drops due from 1.5 s on make one, and the next comes at 7.5 s.
+  game->Run(0.4F);
+  EXPECT_EQ(bombs(), 2);
+  game->Run(0.2F);
+  EXPECT_EQ(bombs(), 3);
+}
+
 TEST_F(TimedWeaponTest, AnAimedLaserBurnsWhereItWarnedAndOnlyAfterTheWarning) {
   Mount("base: enemy_weapons/aimed_laser");
   game->SetPilot(false, false);
