@@ -33,6 +33,29 @@ TEST_F(PauseTest, HomeLeadsToTheMenuThatTheBattleCameFrom) {
   }
 }
 
+TEST_F(PauseTest, EachWayOutIsNamedByTheScreenThatItLeadsTo) {
+  const std::pair<GameState, const char*> places[] = {
+      {GameState::AdventureScene, "MAP"}, {GameState::EndlessScene, "MODES"}, {GameState::BossGame, "BOSSES"},
+      {GameState::tryShip, "GARAGE"},     {GameState::tryShield, "GARAGE"},   {GameState::PvP, "VERSUS"}};
+  for (const auto& [state, place] : places) {
+    Begin(state, kTiers);
+    Pause();
+    EXPECT_TRUE(Shows("HOME")) << static_cast<int>(state);
+    EXPECT_TRUE(Shows(place)) << static_cast<int>(state);
+  }
+}
+
+TEST_F(PauseTest, AWayOutThatWouldAlsoLeadHomeIsHidden) {
+  Begin(GameState::QuickBattleGame, kTiers);
+  Pause();
+  EXPECT_TRUE(Shows("HOME"));
+  for (const char* place : {"MAP", "MODES", "BOSSES", "GARAGE", "VERSUS"}) EXPECT_FALSE(Shows(place)) << place;
+  Pause().OnClick_Resume();
+  Pause();
+  EXPECT_TRUE(Shows("RESUME"));
+  EXPECT_FALSE(Shows("MAP"));
+}
+
 TEST_F(PauseTest, ALevelThatWasNotStartedFromTheMapKeepsItsStars) {
   Prefs::SetInt("adventure_Level0", 2);
   Prefs::SetInt("AdventureSavedStageName", 0);

@@ -1,6 +1,10 @@
+#include <set>
+
 #include "battle/sound/fx_sound.h"
 #include "economy/calendar/daily_reward_manager.h"
 #include "economy/rewards/spec_offer_setup.h"
+#include "engine/ui/layout/rect.h"
+#include "engine/ui/text/typesetting.h"
 #include "menu/split_date.h"
 #include "support/economy_journey.h"
 
@@ -36,6 +40,17 @@ class DailyJourney : public EconomyJourney {
     Tap("popup/window/buy");
     Tap("COLLECT");
     EXPECT_EQ(GainSince(before), expected);
+  }
+
+  /// Which of its marks each day of the calendar shows: "c" collected, "n" next, "!" claimable, "." to come.
+  static std::string Marks() {
+    std::string marks;
+    for (int day = 1; day <= 28; ++day) {
+      const Object& cell = *Find("dailyRewardWin/day" + std::to_string(day));
+      const auto shows = [&](const char* mark) { return cell.FindChild(mark)->IsActive(); };
+      marks += shows("collected") ? 'c' : shows("next") ? 'n' : shows("claim") ? '!' : '.';
+    }
+    return marks;
   }
 
   static void RuleOutSpecialOffers() { specOfferSetup::instace->specOfferEventPriorList.clear(); }
@@ -81,6 +96,32 @@ TEST_F(DailyJourney, AMonthOfRewardsAndDealsPaysWhatIsShown) {
   }
   EXPECT_EQ(DailyRewardManager::RewardsCollected(), 28);
   EXPECT_TRUE(Driver::FindButton("dailyRewardWin/day1"));
+}
+
+TEST_F(DailyJourney, EachDayShowsWhetherItIsCollectedClaimableOrToCome) {
+  Own({{"DailyRewardsCollected", 5}});
+  LaunchOnTheSecondDay();
+  RuleOutSpecialOffers();
+  AwaitText("CLAIM");
+  EXPECT_EQ(Marks(), "ccccc!......................");
+  ClaimAndAwaitOffer();
+  PressBack();
+  game->Run(2);
+  Open("DAILY");
+  EXPECT_EQ(Marks(), "ccccccn.....................");
+}
+
+TEST_F(DailyJourney, EveryAmountOfTheCalendarIsDrawnAtOneSize) {
+  Launch();
+  Open("DAILY");
+  std::set<float> sizes;
+  for (int day = 1; day <= 28; ++day) {
+    const Text& amount = *FindOn<Text>("dailyRewardWin/day" + std::to_string(day) + "/amount");
+    const TypeBlock& set = amount.SetIn(amount.Get<Rect>().Size());
+    EXPECT_TRUE(set.fits) << amount.text;
+    sizes.insert(set.size);
+  }
+  EXPECT_EQ(sizes.size(), 1);
 }
 
 TEST_F(DailyJourney, QuittingBeforeTheConfirmationDoesNotPayTwice) {

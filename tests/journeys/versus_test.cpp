@@ -38,6 +38,11 @@ TEST_F(VersusJourney, AWonMatchPaysAndIsRemembered) {
   EXPECT_THAT(statistics.GetWaveData(firstWave).averageTime, testing::AllOf(testing::Gt(8), testing::Lt(40)));
 }
 
+TEST_F(VersusJourney, EachArenaShowsItsPrizeAsEveryAmountIsWritten) {
+  OpenVersus();
+  for (const char* prize : {"2.000", "4.000", "7.000"}) EXPECT_TRUE(Driver::Shows(prize)) << prize;
+}
+
 TEST_F(VersusJourney, NextLeadsThroughTheLobbyIntoTheSameArena) {
   OpenVersus();
   Tap("duel");

@@ -94,7 +94,8 @@ void Look(Driver&, const Json&, Json& reply) {
 
 void TapButton(Driver& driver, const Json& request, Json&) {
   const std::string match = TextOf(request, "match");
-  if (!driver.TapButton(match, request.value("seconds", 3.0F))) throw std::runtime_error("no button matches " + match);
+  if (!driver.TapButton(match, request.value("seconds", 3.0F), request.value("off", false)))
+    throw std::runtime_error("no button matches " + match);
 }
 
 void DescribeTree(const Object& object, int depth, Json& lines) {

@@ -139,10 +139,10 @@ bool Driver::Shows(std::string_view text) {
   return std::any_of(texts.begin(), texts.end(), [text](const std::string& shown) { return Contains(shown, text); });
 }
 
-std::optional<ReachableControl> Driver::FindButton(std::string_view match) {
+std::optional<ReachableControl> Driver::FindButton(std::string_view match, bool switchedOff) {
   std::optional<ReachableControl> best;
   int bestCloseness = 0;
-  for (const ReachableControl& control : ReachableControls()) {
+  for (const ReachableControl& control : ReachableControls(switchedOff)) {
     const int closeness = Closeness(control, match);
     if (closeness <= bestCloseness) continue;
     best = control;
@@ -151,11 +151,11 @@ std::optional<ReachableControl> Driver::FindButton(std::string_view match) {
   return best;
 }
 
-bool Driver::TapButton(std::string_view match, float seconds) {
+bool Driver::TapButton(std::string_view match, float seconds, bool switchedOff) {
   constexpr float kRestingDrift = 0.002F;
   std::optional<ReachableControl> last;
   const auto atRest = [&] {
-    const std::optional<ReachableControl> before = std::exchange(last, FindButton(match));
+    const std::optional<ReachableControl> before = std::exchange(last, FindButton(match, switchedOff));
     return before && last && glm::distance(before->position, last->position) < kRestingDrift;
   };
   if (!RunUntil(atRest, std::max(seconds, Time::kFrameSeconds))) return false;

@@ -57,9 +57,10 @@ class Driver {
   /// Does a visible text contain this one?
   static bool Shows(std::string_view text);
   /// The reachable control with exactly that label, else with such a path's end or call, else with it in any of them.
-  static std::optional<ReachableControl> FindButton(std::string_view match);
+  /// With `switchedOff`, among the controls that would refuse a tap.
+  static std::optional<ReachableControl> FindButton(std::string_view match, bool switchedOff = false);
   /// Waits up to that long for the control to be reachable and at rest, and taps it; answers whether it did.
-  bool TapButton(std::string_view match, float seconds = 3);
+  bool TapButton(std::string_view match, float seconds = 3, bool switchedOff = false);
   /// None unless the ship is active.
   static std::optional<Vec2> ShipPosition();
   static void Screenshot(const std::string& file);

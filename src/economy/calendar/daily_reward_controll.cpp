@@ -58,7 +58,8 @@ void dailyRewardControll::Describe(Schema<dailyRewardControll>& schema) {
       .Required("myButton", &Self::myButton)
       .Required("moveButton", &Self::claimPanel)
       .Field("collectedMark", &Self::collectedMark)
-      .Field("nextMark", &Self::nextMark);
+      .Field("nextMark", &Self::nextMark)
+      .Field("claimMark", &Self::claimMark);
 }
 
 void dailyRewardControll::OnCreate() {
@@ -87,7 +88,8 @@ void dailyRewardControll::Enter(State next) {
   parent->color = state == State::Collected ? kCollectedTint : Color{};
   myButton->interactable = state == State::Ready;
   SetActive(collectedMark, state == State::Collected);
-  SetActive(nextMark, state == State::Waiting || state == State::Ready);
+  SetActive(nextMark, state == State::Waiting);
+  SetActive(claimMark, state == State::Ready);
 }
 
 void dailyRewardControll::SetCollected() {

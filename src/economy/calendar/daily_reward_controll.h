@@ -47,7 +47,8 @@ class dailyRewardControll : public Component {
   Ref<Text> rewardValue, dayLabel;
   /// The frame, whose colour shows the state.
   Ref<Image> parent;
-  Ref<Object> collectedMark, nextMark;
+  /// Shown on a collected day, on the next day while it is not yet due, and on the day that can be claimed.
+  Ref<Object> collectedMark, nextMark, claimMark;
   Ref<Button> myButton;
   Ref<moveButton> claimPanel;
 

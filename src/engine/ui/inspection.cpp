@@ -61,9 +61,11 @@ Box TouchBounds(const PlacedWidget& placed) {
 }
 
 /// A point at which a tap sets the widget off, as near its middle as is free.
-std::optional<Vec2> TapPoint(const Widgets& widgets, const PlacedWidget& placed) {
+std::optional<Vec2> TapPoint(const Widgets& widgets, const PlacedWidget& placed, bool switchedOff = false) {
   const auto* control = dynamic_cast<const Control*>(placed.widget);
-  if (!control || !control->AnswersTaps() || !control->interactable || !placed.state.interactable) return std::nullopt;
+  if (!control || !control->AnswersTaps() || control->interactable == switchedOff || !placed.state.interactable) {
+    return std::nullopt;
+  }
   const Box visible = Intersection(TouchBounds(placed), placed.state.clip);
   if (!HasArea(visible)) return std::nullopt;
   for (const float y : kProbes) {
@@ -123,12 +125,12 @@ std::vector<std::string> VisibleTexts() {
   return words;
 }
 
-std::vector<ReachableControl> ReachableControls() {
+std::vector<ReachableControl> ReachableControls(bool switchedOff) {
   const Widgets widgets = PlaceWidgets();
   const std::vector<ShownText> texts = ShownTexts(widgets);
   std::vector<ReachableControl> controls;
   for (const PlacedWidget& placed : widgets) {
-    const std::optional<Vec2> point = TapPoint(widgets, placed);
+    const std::optional<Vec2> point = TapPoint(widgets, placed, switchedOff);
     if (!point) continue;
     const auto& control = static_cast<const Control&>(*placed.widget);
     controls.push_back({control.object().Path(), std::string(control.Type().name), LabelOf(control.object(), texts),

@@ -25,8 +25,9 @@ struct ReachableControl {
   Ref<Object> object;
 };
 
-/// The controls that a tap would set off, back to front: active, interactable, on the screen and not covered.
-std::vector<ReachableControl> ReachableControls();
+/// The controls that a tap would set off, back to front: active, interactable, on the screen and not covered. With
+/// `switchedOff`, those that a tap would reach but that are not interactable, and so refuse it.
+std::vector<ReachableControl> ReachableControls(bool switchedOff = false);
 
 /// One line for each uncovered text that is clipped, overlaps another or is too small to read, and for each
 /// reachable control that is too small to hit.

@@ -75,12 +75,17 @@ class UiPointer : public System {
     if (!target.control->KeepsDrags()) views_ = ScrollViewsAround(target.control->object());
     bool caughtFling = false;
     for (const Ref<ScrollView>& view : views_) caughtFling |= view->Catch();
-    if (caughtFling || !target.control->interactable) return;
+    if (caughtFling) return;
+    if (!target.control->interactable) {
+      refused_ = target.control;
+      return;
+    }
     owner_ = target.control;
     owner_->Press(point);
   }
 
   void Hold(Vec2 point) {
+    if (glm::distance(point, start_) > kDragThreshold) refused_ = nullptr;
     if (!views_.empty() && glm::distance(point, start_) > kDragThreshold) HandToScrollView(point - start_);
     if (owner_ && owner_->IsLive()) owner_->Hold(point);
   }
@@ -99,20 +104,25 @@ class UiPointer : public System {
     // The last movement can arrive together with the release.
     if (!views_.empty() && glm::distance(point, start_) > kDragThreshold) Hold(point);
     views_.clear();
+    const Ref<Control> refused = std::exchange(refused_, nullptr);
     const Ref<Control> owner = std::exchange(owner_, nullptr);
-    if (!owner) return;
     const Target target = TargetAt(point);
+    if (refused && target.control == refused && target.armed && !refused->interactable) refused->Refuse();
+    if (!owner) return;
     owner->Release(target.control == owner && target.armed && owner->interactable);
   }
 
   void Cancel() {
     views_.clear();
+    refused_ = nullptr;
     if (const Ref<Control> owner = std::exchange(owner_, nullptr)) owner->Release(false);
   }
 
   bool hasFinger_ = false;
   Vec2 start_{};
   Ref<Control> owner_;
+  /// Pressed while it was off: a release on it refuses the tap.
+  Ref<Control> refused_;
   /// Those that may still take this touch over.
   std::vector<Ref<ScrollView>> views_;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
+#include "hangar/garage/price.h"
 #include "hangar/map/start_ships.h"
 
 namespace ember {
@@ -137,6 +138,12 @@ class garageSetup : public Component {
   void BuildPreviews();
   int InitialSelection();
   void BindLockTap(const Ref<Object>& cover, const char* header, int garageSetup::*level);
+  /// A tap on the cover of a purchase that is not locked says what its price lacks.
+  void BindShortfall(const Ref<Object>& cover, Price (garageSetup::*price)() const);
+  Price PowerStepPrice() const;
+  Price FireStepPrice() const;
+  Price ItemPrice() const;
+  Price SkinPrice() const;
 
   void StoreSelection();
   void ShowPreview();

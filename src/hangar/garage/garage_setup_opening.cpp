@@ -108,6 +108,10 @@ void garageSetup::OnStart() {
   if (setup::instance) setup::instance->hideLoadingScreen();
   BindLockTap(dis_powerButton, "Power Update", &garageSetup::powerUpdateLockCnt);
   BindLockTap(dis_fireLevelButton, "Fire Update", &garageSetup::fireUpdateLockCnt);
+  BindShortfall(dis_powerButton, &garageSetup::PowerStepPrice);
+  BindShortfall(dis_fireLevelButton, &garageSetup::FireStepPrice);
+  BindShortfall(dis_buyShipButton, &garageSetup::ItemPrice);
+  BindShortfall(dis_unlockSkinButton, &garageSetup::SkinPrice);
   BindLockTap(lock_buyShipButton,
               isShield  ? "Buy Shield"
               : isDrone ? "Buy Drone"

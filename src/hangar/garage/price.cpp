@@ -45,6 +45,13 @@ bool Price::IsCovered() const {
   return std::ranges::all_of(amounts, [](const auto& due) { return Prefs::GetInt(due.first) >= due.second; });
 }
 
+std::optional<std::pair<std::string, int>> Price::Shortfall() const {
+  for (const auto& [counter, amount] : amounts) {
+    if (const int missing = amount - Prefs::GetInt(counter); missing > 0) return std::pair{counter, missing};
+  }
+  return std::nullopt;
+}
+
 void Price::Pay() const {
   for (const auto& [counter, amount] : amounts)
     Prefs::SetInt(counter, std::max(Prefs::GetInt(counter), amount) - amount);

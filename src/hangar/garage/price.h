@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace ember {
 
@@ -17,6 +19,8 @@ class Price {
   static Price OfSkin(int diamonds, int gems, int gemKind);
 
   bool IsCovered() const;
+  /// The first counter whose balance falls short, and by how much; none when the price is covered.
+  std::optional<std::pair<std::string, int>> Shortfall() const;
   /// No balance falls below 0.
   void Pay() const;
 

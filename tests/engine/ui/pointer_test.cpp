@@ -49,6 +49,26 @@ TEST_F(PointerTest, WhatLiesOverAButtonDecidesWhetherATapReachesIt) {
   }
 }
 
+TEST_F(PointerTest, AButtonThatIsOffRefusesATapThatBeginsAndEndsOnIt) {
+  Show(R"({off: {Rect: {}, Button: {interactable: false}}, on: {Rect: {at: [200, 0]}, Button: {}},
+           group: {Rect: {at: [400, 0]}, CanvasGroup: {interactable: false},
+                   children: {inner: {Button: {interactable: false}}}}})");
+  for (const char* path : {"off", "on", "group/inner"}) {
+    Button& button = The<Button>(path);
+    button.onRefused.Subscribe(button, [this, path] { heard.push_back(std::string("refused ") + path); });
+  }
+  Listen("off");
+  Tap("off");
+  Tap("on");
+  Tap("group/inner");
+  Press({0, 0});
+  Move({200, 0});
+  Release({0, 0});
+  Press({0, 0});
+  Release({200, 0});
+  EXPECT_THAT(heard, ElementsAre("refused off"));
+}
+
 TEST_F(PointerTest, ControlsOffTheScreenOrInADisarmedGroupTakeNoTap) {
   Show(R"({away: {Rect: {at: [700, 0]}, Button: {}},
            group: {CanvasGroup: {interactable: false}, children: {inner: {Rect: {}, Button: {}}}}})");

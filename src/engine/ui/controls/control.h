@@ -31,6 +31,8 @@ class Control : public Widget {
   virtual void Hold(Vec2 /*point*/) {}
   /// Follows every press, even if the control is off by then. `completed` says that the finger rose on the control.
   virtual void Release(bool /*completed*/) {}
+  /// A tap that went down and up on the control while it was off.
+  virtual void Refuse() {}
 
   /// Off, the control still swallows taps.
   bool interactable = true;

@@ -17,6 +17,7 @@ void Pressable::Describe(Schema<Pressable>& schema) {
       .Field("sink", &Pressable::sink, Positive)
       .Field("disabledPicture", &Pressable::disabledPicture)
       .Field("disabledTint", &Pressable::disabledTint)
+      .Field("onRefused", &Pressable::onRefused)
       .Action("Click", &Pressable::Click);
 }
 

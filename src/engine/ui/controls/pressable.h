@@ -13,10 +13,13 @@ class Pressable : public Control {
   void Press(Vec2 point) override;
   void Hold(Vec2 point) override;
   void Release(bool completed) override;
+  void Refuse() override { onRefused.Announce(*this); }
 
   /// Does what a tap does.
   virtual void Click() = 0;
 
+  /// Tells what answers a tap on the control while it is off, such as a purchase that the player cannot afford.
+  ControlEvent<> onRefused;
   /// The scale while held.
   float sink = 0.94F;
   /// Replaces the picture of the object's own `Image` while the control is not interactable.
