@@ -22,7 +22,11 @@ std::string FreeAsidePath(const std::string& path) {
 
 PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), goodCopyPath(folder + "/prefs.good.db") {
   if (Load()) {
-    KeepGoodCopy();
+    // A disk that refuses the copy may refuse saves as well. Trying one at once lets the player know at once.
+    if (!KeepGoodCopy()) {
+      probe = true;
+      Commit();
+    }
     return;
   }
   const bool hadSave = repair == Repair::SetAside || Files::Exists(goodCopyPath);
@@ -57,14 +61,13 @@ bool PrefStore::LoadGoodCopy() {
   }
 }
 
-void PrefStore::KeepGoodCopy() {
+bool PrefStore::KeepGoodCopy() const {
   try {
     PrefDatabase::Create(goodCopyPath, values);
+    return true;
   } catch (const PrefDatabaseError& error) {
     Log::Warning("Cannot copy the save to {}: {}", goodCopyPath, error.what());
-    // A disk that refuses the copy most likely refuses saves too. Trying one soon tells, and tells the player.
-    failing = true;
-    framesToRetry = kRetryFrames;
+    return false;
   }
 }
 
@@ -102,7 +105,8 @@ void PrefStore::EndFrame() {
 
 void PrefStore::Commit() {
   saveRequested = false;
-  if (changed.empty() && repair != Repair::SetAside && !goodCopyDamaged && !failing) return;
+  if (changed.empty() && repair != Repair::SetAside && !goodCopyDamaged && !failing && !probe) return;
+  probe = false;
   try {
     RepairFile();
     if (!database) database.emplace(path);

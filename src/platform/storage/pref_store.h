@@ -41,7 +41,7 @@ class PrefStore {
 
   bool Load();
   bool LoadGoodCopy();
-  void KeepGoodCopy();
+  bool KeepGoodCopy() const;
   void RepairFile();
   void SetAside(const std::string& file);
   void MarkChanged(std::string_view key);
@@ -53,6 +53,8 @@ class PrefStore {
   std::optional<PrefDatabase> database;
   Repair repair = Repair::None;
   bool goodCopyDamaged = false;
+  /// Asks the next commit to find out whether the file takes writes, even with nothing to write.
+  bool probe = false;
   std::optional<std::vector<std::string>> lostSave;
   bool saveRequested = false;
   bool failing = false;
