@@ -22,7 +22,7 @@ std::string FreeAsidePath(const std::string& path) {
 
 PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), goodCopyPath(folder + "/prefs.good.db") {
   if (Load()) {
-    // A disk that refuses the copy may refuse saves as well. Trying one at once lets the player know at once.
+    // A disk that refuses the copy may refuse saves as well, and trying one now lets the player know at once.
     if (!KeepGoodCopy()) {
       probe = true;
       Commit();
