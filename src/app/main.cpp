@@ -5,7 +5,16 @@
 
 #include "app/frame_loop.h"
 #include "app/game.h"
+#include "platform/storage/folder_lock.h"
+#include "platform/window/error_box.h"
 #include "platform/window/window.h"
+
+namespace {
+
+/// An empty path would quietly stand for the user's own data folder.
+std::string NotEmpty(const std::string& path) { return path.empty() ? "expected a folder, not an empty path" : ""; }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace ember;
@@ -14,7 +23,8 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Emberwake, a vertical space shooter. Drag with the mouse or a finger; Escape goes back.",
                          "emberwake");
     commandLine.add_option("--data", options.device.dataFolder, "Where saves live, in place of the user's data folder")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(NotEmpty, ""));
     commandLine.add_option("--settings", options.device.settingsFile, "Overrides single keys of settings.yaml")
         ->type_name("FILE");
     try {
@@ -29,6 +39,11 @@ int main(int argc, char** argv) {
     Game game(options);
     RunInWindow(game, window.emplace("Emberwake"));
     return 0;
+  } catch (const FolderInUse& error) {
+    std::fprintf(stderr, "emberwake: %s\n", error.what());
+    ShowErrorBox("Emberwake is already running",
+                 "Another Emberwake is already playing from the data folder " + error.folder + ". Close it first.");
+    return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "emberwake: %s\n", error.what());
     return 1;

@@ -56,4 +56,7 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() { Store().RequestSave(); }
 
+bool Prefs::SavesFail() { return Store().Failing(); }
+std::optional<std::vector<std::string>> Prefs::LostSave() { return Store().LostSave(); }
+
 }  // namespace ember

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace ember {
 
@@ -34,6 +36,13 @@ class Prefs {
 
   /// Has everything written up to the end of this frame reach the disk then, in one transaction.
   static void Save();
+
+  /// Whether saves fail at present, on a full or read-only disk for instance. Play goes on, and what is unsaved is
+  /// written once the disk allows.
+  static bool SavesFail();
+  /// Set when the save on the disk could not be read at all at launch, so that play started afresh: where its damaged
+  /// files were set aside, or nothing while the disk refuses to move them.
+  static std::optional<std::vector<std::string>> LostSave();
 };
 
 }  // namespace ember

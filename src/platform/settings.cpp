@@ -1,10 +1,16 @@
 #include "platform/settings.h"
 
 #include <fmt/core.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/files.h"
 #include "platform/net/address.h"
@@ -25,8 +31,23 @@ const char* BaseAddress(std::string& value) {
   return Address(value);
 }
 
-const char* ExistingFile(std::string& value) {
-  return value.empty() || Files::Exists(value) ? nullptr : "the path of an existing file";
+bool HoldsCertificate(const std::string& file) {
+  std::optional<std::string> pem;
+  try {
+    pem = Files::Read(file);
+  } catch (const std::system_error&) {
+    return false;
+  }
+  if (!pem) return false;
+  const std::unique_ptr<BIO, int (*)(BIO*)> input(BIO_new_mem_buf(pem->data(), static_cast<int>(pem->size())),
+                                                  BIO_free);
+  const std::unique_ptr<X509, void (*)(X509*)> first(PEM_read_bio_X509(input.get(), nullptr, nullptr, nullptr),
+                                                     X509_free);
+  return first != nullptr;
+}
+
+const char* CertificateFile(std::string& value) {
+  return value.empty() || HoldsCertificate(value) ? nullptr : "the path of a file of PEM certificates";
 }
 
 const char* OneCharacter(std::string& value) { return value.size() == 1 ? nullptr : "one character"; }
@@ -46,7 +67,7 @@ constexpr Key kKeys[] = {
     {"androidSecret", &DeviceSettings::androidSecret},
     {"remoteConfig", &DeviceSettings::remoteConfig, Address},
     {"probe", &DeviceSettings::probe, Address},
-    {"caFile", &DeviceSettings::caFile, ExistingFile},
+    {"caFile", &DeviceSettings::caFile, CertificateFile},
     {"flurryKey", &DeviceSettings::flurryKey},
     {"deviceId", &DeviceSettings::deviceId},
     {"passwordSeparator", &DeviceSettings::passwordSeparator, OneCharacter},
@@ -73,11 +94,14 @@ YAML::Node Parse(const std::string& file) {
 }
 
 void Apply(DeviceSettings& settings, const std::string& file) {
+  std::set<std::string> given;
   for (const auto& entry : Parse(file)) {
     const std::string& name = entry.first.Scalar();
     const std::string place = fmt::format("{}:{}: {}", file, entry.first.Mark().line + 1, name);
     const Key* key = std::ranges::find(kKeys, name, &Key::name);
     if (key == std::end(kKeys)) throw std::runtime_error(place + ": unknown setting");
+    // Which of two values was meant is anybody's guess.
+    if (!given.insert(name).second) throw std::runtime_error(place + ": given twice");
     if (const char* expected = Assign(settings, *key, entry.second)) {
       throw std::runtime_error(place + ": expected " + expected);
     }

@@ -68,6 +68,15 @@ TEST_P(RealWindow, ShowsTheMenuTakesAClickAndClosesCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, RealWindow, testing::Values("software", "opengl"));
 
+/// The real program, with its standard error going to the file `errors`.
+Process Launch(const std::vector<std::string>& options, const std::string& errors,
+               std::vector<std::string> environment = {}) {
+  std::vector<std::string> command = {"sh", "-c", "exec \"$@\" 2>\"$0\"", errors, ProgramFolder() + "/emberwake"};
+  command.insert(command.end(), options.begin(), options.end());
+  environment.emplace_back("ALSOFT_DRIVERS=null");
+  return Process(command, environment);
+}
+
 TEST(CommandLine, HelpSucceedsAndBadOptionsFail) {
   const TempFolder folder;
   const auto run = [&](const std::string& option) {
@@ -77,6 +86,44 @@ TEST(CommandLine, HelpSucceedsAndBadOptionsFail) {
   EXPECT_THAT(Files::Read(folder / "out").value(), testing::HasSubstr("--settings"));
   EXPECT_EQ(run("--fast"), 1);
   EXPECT_EQ(run("--settings=" + folder / "missing.yaml"), 1);
+}
+
+TEST(CommandLine, BadSettingsAreRefusedInOneLineBeforeAnyWindowOpens) {
+  const TempFolder folder;
+  Files::Replace(folder / "twice.yaml", "cheats: true\ncheats: false\n");
+  Files::Replace(folder / "nothing.pem", "not a certificate\n");
+  Files::Replace(folder / "ca.yaml", "caFile: " + folder / "nothing.pem");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--data", folder / "data", "--settings", folder / "twice.yaml"}, "twice.yaml:2: cheats: given twice"},
+      {{"--data", folder / "data", "--settings", folder / "ca.yaml"}, "ca.yaml:1: caFile: expected the path of a file"},
+      {{"--data", ""}, "--data: expected a folder, not an empty path"},
+  };
+  for (const auto& [options, refusal] : cases) {
+    SCOPED_TRACE(refusal);
+    // Without a display, getting as far as the window would fail otherwise.
+    EXPECT_EQ(Launch(options, folder / "errors", {"DISPLAY="}).Wait(), 1);
+    const std::string errors = Files::Read(folder / "errors").value();
+    EXPECT_THAT(errors, testing::HasSubstr(refusal));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    EXPECT_FALSE(Files::Exists(folder / "data"));
+  }
+}
+
+TEST(CommandLine, ASecondInstanceOnTheSameFolderIsRefusedInABox) {
+  const VirtualDesktop desktop;
+  const TempFolder data;
+  Process first = desktop.LaunchGame(data.Path(), "software");
+  ASSERT_TRUE(Eventually([&] { return desktop.Do("search --onlyvisible --name '^Emberwake$'"); }));
+
+  // The box bears no class, unlike the game's window, and xdotool cannot read its title. The first of such windows
+  // is the desktop itself.
+  const std::string box = "search --onlyvisible --maxdepth 1 --classname '^$' ";
+  Process second = Launch({"--data", data.Path()}, data / "errors", {"DISPLAY=" + desktop.Name()});
+  ASSERT_TRUE(Eventually([&] { return desktop.Do(box + "getwindowgeometry %2"); }));
+  EXPECT_THAT(Files::Read(data / "errors").value(), testing::HasSubstr("already running on this folder\n"));
+  ASSERT_TRUE(desktop.Do(box + "key --window %2 Return"));
+  EXPECT_EQ(second.Wait(), 1);
+  EXPECT_EQ(first.Terminate(), 0);
 }
 
 }  // namespace

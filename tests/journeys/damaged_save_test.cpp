@@ -248,6 +248,27 @@ TEST_F(Damage, CountsReadAsWholeAmountsAndNeverBelowZero) {
   }
 }
 
+TEST_F(Damage, ASaveBeyondRepairIsAnnouncedWithWhereItsFilesWent) {
+  game.reset();
+  const std::string store = options.dataFolder + "/prefs.db";
+  const std::string copy = options.dataFolder + "/prefs.good.db";
+  Files::Replace(store, "garbage");
+  Files::Replace(copy, "rubbish");
+  game = std::make_unique<Driver>(options);
+  game->Start();
+  AwaitText("could not be read");
+  EXPECT_TRUE(Driver::Shows(store + ".damaged-1")) << Situation();
+  EXPECT_TRUE(Driver::Shows(copy + ".damaged-1")) << Situation();
+  EXPECT_EQ(Files::Read(store + ".damaged-1"), "garbage");
+  EXPECT_EQ(Files::Read(copy + ".damaged-1"), "rubbish");
+  Tap("OK");
+  AwaitText("What shall we call you");
+  Reopen();
+  game->Start();
+  AwaitText("What shall we call you");
+  EXPECT_FALSE(Driver::Shows("could not be read"));
+}
+
 TEST_F(Damage, ALevelThatFailsToLoadLeadsHome) {
   ReachMap();
   OpenLevel(1);

@@ -39,8 +39,17 @@ TEST(DeviceTest, SettingsOverrideSingleKeysAndBadOnesAreNamed) {
     Files::Replace(file, line);
     EXPECT_THAT([&] { DeviceSettings::Load(file); }, Refuses(":1: " + line.substr(0, line.find(':')))) << line;
   }
-  Files::Replace(file, "{{{");
-  EXPECT_THAT([&] { DeviceSettings::Load(file); }, Refuses("--settings"));
+  Files::Replace(folder / "not.pem",
+                 "-----BEGIN CERTIFICATE-----\nbm90IGEgY2VydGlmaWNhdGU=\n-----END CERTIFICATE-----\n");
+  const std::pair<std::string, std::string> wholeFiles[] = {
+      {"cheats: true\nprobe:\ncheats: false\n", ":3: cheats: given twice"},
+      {"caFile: " + folder / "not.pem", ":1: caFile: expected the path of a file of PEM certificates"},
+      {"caFile: " + folder.Path(), ":1: caFile"},
+      {"{{{", "--settings"}};
+  for (const auto& [text, refusal] : wholeFiles) {
+    Files::Replace(file, text);
+    EXPECT_THAT([&] { DeviceSettings::Load(file); }, Refuses(refusal)) << text;
+  }
   EXPECT_THAT([&] { DeviceSettings::Load(folder / "missing"); }, Refuses("--settings"));
 }
 
@@ -53,6 +62,22 @@ TEST(DeviceTest, ADataFolderServesOneInstance) {
   EXPECT_NO_THROW(Device({folder.Path()}));
   Files::Replace(folder / "file", "");
   EXPECT_THAT([&] { Device({folder / "file"}); }, Refuses("--data"));
+}
+
+TEST(DeviceTest, TheDraftsOfAnEarlierRunGoOnlyOnceTheFolderIsOurs) {
+  TempFolder folder;
+  const std::vector<std::string> drafts = {"prefs.good.db.new", "credentials.dat.new", "prefs.db.new"};
+  const std::vector<std::string> kept = {"notes.newer", "new", "device_id"};
+  for (const std::string& name : kept) Files::Replace(folder / name, "whole");
+  {
+    const FolderLock otherInstance(folder.Path());
+    for (const std::string& name : drafts) Files::Replace(folder / name, "half");
+    EXPECT_THAT([&] { Device({folder.Path()}); }, Refuses("already running"));
+    for (const std::string& name : drafts) EXPECT_TRUE(Files::Exists(folder / name)) << name;
+  }
+  const Device device({folder.Path()});
+  for (const std::string& name : drafts) EXPECT_FALSE(Files::Exists(folder / name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(Files::Read(folder / name), "whole") << name;
 }
 
 TEST(DeviceTest, ASimulatedClockFollowsTheFramesWithoutDrift) {

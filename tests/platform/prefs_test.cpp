@@ -1,39 +1,20 @@
 #include "platform/prefs.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <climits>
-#include <csignal>
 #include <random>
 #include <thread>
 
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/storage/pref_database.h"
+#include "support/disk_trouble.h"
 #include "support/temp_folder.h"
 
 namespace ember {
 namespace {
-
-/// While it lives no file can grow, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit none{0, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
-  }
-
- private:
-  rlimit before{};
-  sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class PrefsTest : public testing::Test {
  protected:
@@ -113,15 +94,30 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(Prefs::GetInt("coins"), 100);
     EXPECT_EQ(OnDisk(), (PrefTable{{"coins", 100}}));
     EXPECT_EQ(Files::Read(file + ".damaged-" + std::to_string(number)), damage);
+    EXPECT_EQ(Prefs::LostSave(), std::nullopt);
   }
+}
 
-  device.reset();
-  Files::Replace(file, "garbage");
-  Files::Replace(folder / "prefs.good.db", "garbage");
-  Restart();
-  EXPECT_TRUE(Prefs::All().empty());
-  SaveCoins(7);
-  EXPECT_EQ(OnDisk(), (PrefTable{{"coins", 7}}));
+TEST_F(PrefsTest, WhenTheCopyIsDamagedTooBothAreKeptAsideAndTheLossIsKnown) {
+  const std::string copy = folder / "prefs.good.db";
+  const std::vector<std::string> aside = {file + ".damaged-1", copy + ".damaged-1"};
+  for (const bool storeRemains : {true, false}) {
+    SCOPED_TRACE(storeRemains);
+    device.reset();
+    std::filesystem::remove_all(folder.Path());
+    if (storeRemains) Files::Replace(file, "garbage");
+    Files::Replace(copy, "rubbish");
+    Restart();
+    EXPECT_TRUE(Prefs::All().empty());
+    const std::vector<std::string> expected(aside.begin() + (storeRemains ? 0 : 1), aside.end());
+    EXPECT_EQ(Prefs::LostSave(), expected);
+    SaveCoins(7);
+    Restart();
+    EXPECT_EQ(Prefs::LostSave(), std::nullopt);
+    EXPECT_EQ(OnDisk(), (PrefTable{{"coins", 7}}));
+    EXPECT_EQ(Files::Read(aside[0]), storeRemains ? std::optional<std::string>("garbage") : std::nullopt);
+    EXPECT_EQ(Files::Read(aside[1]), "rubbish");
+  }
 }
 
 TEST_F(PrefsTest, PlayGoesOnWithAFullDiskAndIsSavedOnceThereIsRoom) {
@@ -137,7 +133,9 @@ TEST_F(PrefsTest, PlayGoesOnWithAFullDiskAndIsSavedOnceThereIsRoom) {
   EXPECT_EQ(loaded, 100);
   EXPECT_EQ(Prefs::GetInt("coins"), 150);
   EXPECT_EQ(OnDisk(), (PrefTable{{"coins", 100}}));
+  EXPECT_TRUE(Prefs::SavesFail());
   for (int frame = 0; frame < 120; ++frame) device->EndFrame();
+  EXPECT_FALSE(Prefs::SavesFail());
   EXPECT_EQ(OnDisk(), (PrefTable{{"coins", 150}}));
   EXPECT_FALSE(Files::Exists(file + ".damaged-1"));
 }

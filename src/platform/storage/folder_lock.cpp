@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/drafts.h"
 
 namespace ember {
 
@@ -18,8 +19,9 @@ FolderLock::FolderLock(const std::string& folder) {
 
   descriptor.emplace(folder, O_RDONLY | O_DIRECTORY);
   if (descriptor->number >= 0 && flock(descriptor->number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    throw std::runtime_error(fmt::format("--data {}: another Emberwake is already running on this folder", folder));
+    throw FolderInUse(folder);
   }
+  RemoveDrafts(folder);
 }
 
 }  // namespace ember

@@ -1,17 +1,25 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/storage/descriptor.h"
 
 namespace ember {
 
-/// Creates the data folder and keeps other instances out of it. The lock is on the folder itself, so it needs no room
-/// on the disk, and it ends with the process however that ends.
+/// Another instance holds the data folder.
+struct FolderInUse : std::runtime_error {
+  explicit FolderInUse(const std::string& folder)
+      : runtime_error("--data " + folder + ": another Emberwake is already running on this folder"), folder(folder) {}
+  std::string folder;
+};
+
+/// Creates the data folder, keeps other instances out of it and clears away the drafts of an earlier run. The lock is
+/// on the folder itself, so it needs no room on the disk, and it ends with the process however that ends.
 class FolderLock {
  public:
-  /// Throws std::runtime_error when the path is no folder or another instance holds it.
+  /// Throws std::runtime_error when the path is no folder, and FolderInUse when another instance holds it.
   explicit FolderLock(const std::string& folder);
 
  private:

@@ -86,6 +86,8 @@ PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode) : con
 }
 
 PrefDatabase::PrefDatabase(const std::string& path) : PrefDatabase(path, "mode=rw") {
+  // SQLite quietly opens a file that it may not change for reading only, and then refuses only actual changes.
+  if (sqlite3_db_readonly(connection.get(), "main") == 1) throw PrefDatabaseError("the file is read-only", false);
   Execute(connection.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON");
 }
 

@@ -34,7 +34,7 @@ class PrefDatabase {
   /// Renames a file, together with its write-ahead log.
   static void Move(const std::string& from, const std::string& to);
 
-  /// Opens an existing file for writing.
+  /// Opens an existing file for writing, which fails where the file cannot be changed.
   explicit PrefDatabase(const std::string& path);
   /// In one transaction, writes those `keys` that are in `values` and deletes the others. After a failure the object
   /// must be dropped, which rolls the transaction back.

@@ -22,11 +22,16 @@ std::string FreeAsidePath(const std::string& path) {
 
 PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), goodCopyPath(folder + "/prefs.good.db") {
   if (Load()) {
-    KeepGoodCopy();
+    // A disk that refuses the copy may refuse saves as well, and trying one now lets the player know at once.
+    if (!KeepGoodCopy()) {
+      probe = true;
+      Commit();
+    }
     return;
   }
-  LoadGoodCopy();
-  if (repair == Repair::SetAside) Commit();
+  const bool hadSave = repair == Repair::SetAside || Files::Exists(goodCopyPath);
+  if (!LoadGoodCopy() && hadSave) lostSave.emplace();
+  if (repair == Repair::SetAside || goodCopyDamaged) Commit();
 }
 
 bool PrefStore::Load() {
@@ -43,20 +48,26 @@ bool PrefStore::Load() {
   }
 }
 
-void PrefStore::LoadGoodCopy() {
-  if (!Files::Exists(goodCopyPath)) return;
+bool PrefStore::LoadGoodCopy() {
+  if (!Files::Exists(goodCopyPath)) return false;
   try {
     values = PrefDatabase::Read(goodCopyPath);
+    return true;
   } catch (const PrefDatabaseError& error) {
     Log::Error("The copy {} cannot be read ({}); starting afresh", goodCopyPath, error.what());
+    // Kept apart, or the next good start would copy the fresh store over it.
+    goodCopyDamaged = true;
+    return false;
   }
 }
 
-void PrefStore::KeepGoodCopy() const {
+bool PrefStore::KeepGoodCopy() const {
   try {
     PrefDatabase::Create(goodCopyPath, values);
+    return true;
   } catch (const PrefDatabaseError& error) {
     Log::Warning("Cannot copy the save to {}: {}", goodCopyPath, error.what());
+    return false;
   }
 }
 
@@ -94,7 +105,8 @@ void PrefStore::EndFrame() {
 
 void PrefStore::Commit() {
   saveRequested = false;
-  if (changed.empty() && repair != Repair::SetAside && !failing) return;
+  if (changed.empty() && repair != Repair::SetAside && !goodCopyDamaged && !failing && !probe) return;
+  probe = false;
   try {
     RepairFile();
     if (!database) database.emplace(path);
@@ -113,12 +125,22 @@ void PrefStore::Commit() {
 void PrefStore::RepairFile() {
   if (!database && !Files::Exists(path)) repair = Repair::Create;
   if (repair == Repair::None) return;
-  if (repair == Repair::SetAside) PrefDatabase::Move(path, FreeAsidePath(path));
+  if (repair == Repair::SetAside) SetAside(path);
   repair = Repair::Create;
+  if (goodCopyDamaged) {
+    SetAside(goodCopyPath);
+    goodCopyDamaged = false;
+  }
   std::error_code reportedByCreate;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByCreate);
   PrefDatabase::Create(path, values);
   repair = Repair::None;
+}
+
+void PrefStore::SetAside(const std::string& file) {
+  const std::string aside = FreeAsidePath(file);
+  PrefDatabase::Move(file, aside);
+  if (lostSave) lostSave->push_back(aside);
 }
 
 }  // namespace ember

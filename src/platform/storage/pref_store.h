@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/storage/pref_database.h"
 
@@ -11,7 +12,8 @@ namespace ember {
 /// reported, and what is unsaved is written once the disk allows.
 class PrefStore {
  public:
-  /// Loads the store and copies it to "prefs.good.db". A damaged file is set aside, and that copy used instead.
+  /// Loads the store and copies it to "prefs.good.db". A damaged file is set aside, and that copy used instead; when
+  /// the copy is damaged too, both are set aside and play starts afresh.
   explicit PrefStore(const std::string& folder);
 
   const PrefTable& Values() const { return values; }
@@ -24,6 +26,12 @@ class PrefStore {
   void EndFrame();
   void Commit();
 
+  /// Whether the last attempt to save failed. Until one succeeds, the store tries again every second.
+  bool Failing() const { return failing; }
+  /// Set when there was a save but neither it nor its copy could be read, so that play started afresh: where the
+  /// damaged files were moved, which is empty while the disk refuses to move them.
+  const std::optional<std::vector<std::string>>& LostSave() const { return lostSave; }
+
   /// For tools that must know which keys the game asks for.
   std::function<void(std::string_view key)> onRead;
 
@@ -32,9 +40,10 @@ class PrefStore {
   enum class Repair { None, Create, SetAside };
 
   bool Load();
-  void LoadGoodCopy();
-  void KeepGoodCopy() const;
+  bool LoadGoodCopy();
+  bool KeepGoodCopy() const;
   void RepairFile();
+  void SetAside(const std::string& file);
   void MarkChanged(std::string_view key);
 
   std::string path;
@@ -43,6 +52,10 @@ class PrefStore {
   PrefKeys changed;
   std::optional<PrefDatabase> database;
   Repair repair = Repair::None;
+  bool goodCopyDamaged = false;
+  /// Asks the next commit to find out whether the file takes writes, even with nothing to write.
+  bool probe = false;
+  std::optional<std::vector<std::string>> lostSave;
   bool saveRequested = false;
   bool failing = false;
   int framesToRetry = 0;
