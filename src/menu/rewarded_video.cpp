@@ -5,6 +5,13 @@
 #include "platform/log.h"
 
 namespace ember {
+namespace {
+
+// The names under which the handlers below subscribe, and so unsubscribe.
+constexpr std::string_view kClosed = "video closed, no reward";
+constexpr std::string_view kEarned = "reward earned, not collected";
+
+}  // namespace
 
 void ShowVideoWithoutReward(Component& listener) {
   if (!AdManager::Instance) return;
@@ -12,7 +19,6 @@ void ShowVideoWithoutReward(Component& listener) {
   ads.OnRewardEarnedEvent.Clear();
   ads.OnRewardedCancelledEvent.Clear();
   // Each handler goes when it has been called, so that videos shown one after another leave none behind.
-  constexpr std::string_view kClosed = "video closed, no reward", kEarned = "reward earned, not collected";
   ads.OnRewardedClosedEvent.Subscribe(
       listener,
       [&ads, &listener] {

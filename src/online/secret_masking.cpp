@@ -38,8 +38,8 @@ size_t SpellingEnd(std::string_view text, size_t start, std::string_view secret)
   for (const char c : secret) {
     next.clear();
     for (const size_t at : ends) AddSpellings(text.substr(at), c, at, next);
-    std::ranges::sort(next);
-    next.erase(std::ranges::unique(next).begin(), next.end());
+    std::sort(next.begin(), next.end());
+    next.erase(std::unique(next.begin(), next.end()), next.end());
     if (next.empty()) return start;
     std::swap(ends, next);
   }
