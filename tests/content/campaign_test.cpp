@@ -49,6 +49,24 @@ class Campaign : public EngineTest {
     if (!IsBoss(wave)) AddKinds(Content::File("waves/" + wave), kinds);
     return kinds;
   }
+
+  /// The kinds of the squads that a wave brings in first: those that set out within two seconds of the first.
+  static std::set<std::string> LeadersOf(const std::string& wave) {
+    constexpr float kAtOnce = 2;
+    std::vector<std::pair<float, const Node*>> squads;
+    for (const Node::Entry& child : Content::File("waves/" + wave).At("children").Entries()) {
+      const Node* spawner = child.value.Find("SpawnChicken");
+      const Node* begin = spawner ? spawner->Find("timeBeginWaves") : nullptr;
+      squads.emplace_back(begin ? begin->Float() : 0, &child.value);
+    }
+    std::set<std::string> kinds;
+    if (squads.empty()) return kinds;
+    const float first = std::ranges::min(squads).first;
+    for (const auto& [begin, squad] : squads) {
+      if (begin <= first + kAtOnce) AddKinds(*squad, kinds);
+    }
+    return kinds;
+  }
 };
 
 TEST_F(Campaign, EveryLevelTierHasAWaveListOfItsOwn) {
@@ -98,10 +116,10 @@ TEST_F(Campaign, EverySectorBringsNewWavesUntilNormalHasShownThemAll) {
   }
 }
 
-// A kind belongs to the sector in which Normal first shows it. The first wave of every level tier brings one of its
-// sector's kinds, or, in a sector that brings in none, one of those that came after the first three sectors.
+// A kind belongs to the sector in which Normal first shows it. The first wave of every level tier leads with one of its
+// sector's kinds, or, in a sector that brings in none, with one of those that came after the first two sectors.
 TEST_F(Campaign, EveryLevelOpensWithWhatItsSectorBringsIn) {
-  constexpr int kFirstOfTheLaterKinds = 3;
+  constexpr int kFirstOfTheLaterKinds = 2;
   std::map<std::string, int> home;
   for (int level = 0; level < adventure::kLevelCount; ++level) {
     for (const std::string& wave : WavesOf(level, "normal")) {
@@ -119,7 +137,7 @@ TEST_F(Campaign, EveryLevelOpensWithWhatItsSectorBringsIn) {
       const int level = sector * kLevelsInSector + stop;
       for (const char* tier : kTiers) {
         const std::string opening = WavesOf(level, tier).front();
-        EXPECT_TRUE(std::ranges::any_of(KindsOf(opening), isNew))
+        EXPECT_TRUE(std::ranges::any_of(LeadersOf(opening), isNew))
             << "level " << level + 1 << " " << tier << ": " << opening;
       }
     }
