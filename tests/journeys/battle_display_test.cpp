@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "battle/pickups/move_item.h"
 #include "enemies/move_enemy.h"
 #include "engine/core.h"
 #include "engine/render/camera.h"
@@ -56,6 +57,39 @@ TEST_P(BattleDisplay, NothingElseOfTheDisplayLiesOnTheBossPlate) {
       40);
   EXPECT_GT(frames, 60);
   EXPECT_THAT(over, testing::IsEmpty());
+}
+
+/// The vertical extent of a pickup's pictures, were it at `at`.
+std::pair<float, float> ExtentAt(const Object& pickup, Vec3 at) {
+  float low = 1e9F;
+  float high = -1e9F;
+  pickup.ForEachInChildren<Sprite>([&](const Sprite& sprite) {
+    const Box box = sprite.Bounds();
+    low = std::min(low, box.min.y);
+    high = std::max(high, box.max.y);
+  });
+  const float shift = at.y - pickup.Position().y;
+  return {low + shift, high + shift};
+}
+
+// They fall from above the view to below it, where they rest for the rest of the battle.
+TEST_P(BattleDisplay, TheBoughtBoostersNeitherAppearNorRestInTheView) {
+  Prefs::SetInt("Booster_Power", 1);
+  Prefs::SetInt("Booster_Bullet", 1);
+  game->Start("Level1", GameState::AdventureScene);
+  ASSERT_TRUE(game->RunUntil([] { return Find("super_power") && Find("fire_level"); }, 5)) << Situation();
+  const float halfHeight = Camera::Main()->OrthographicSize();
+  for (const auto& [name, x] : {std::pair{"super_power", 1.0F}, {"fire_level", -1.0F}}) {
+    SCOPED_TRACE(name);
+    const Object& pickup = *Find(name);
+    const MoveItem& path = pickup.Get<MoveItem>();
+    if (GetParam() == 960) {
+      EXPECT_EQ(path.startPosition, Vec3(x, 6, 0));
+      EXPECT_EQ(path.targetPosition, Vec3(x, -6, 0));
+    }
+    EXPECT_GT(ExtentAt(pickup, path.startPosition).first, halfHeight);
+    EXPECT_LT(ExtentAt(pickup, path.targetPosition).second, -halfHeight);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleDisplay, testing::Values(960, 1260));

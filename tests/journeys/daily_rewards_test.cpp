@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "battle/sound/fx_sound.h"
@@ -173,6 +174,64 @@ TEST_F(DailyJourney, ASpecialOfferAnswersANeedAndOutlastsARestart) {
   BuyWhatIsShown();
   game->Run(3);
   EXPECT_FALSE(IsOfferOpen() || Driver::FindButton("left/offer"));
+}
+
+/// What a career owns on some day, beside what the daily rewards gave, and the special offer that then comes up.
+struct CareerDay {
+  int rewards;
+  const char* offer;
+  int bombs, shields, lives, firePowers, superPowers, slowMotions, coins, droneCards, shieldCards, silverBoxes,
+      goldBoxes;
+
+  Goods Owned() const {
+    return {{"DailyRewardsCollected", rewards},  {"Inventory_Bomb", bombs},
+            {"Inventory_Shield", shields},       {"Inventory_extraLife", lives},
+            {"Inventory_Bullet", firePowers},    {"Inventory_superPower", superPowers},
+            {"Inventory_Retarder", slowMotions}, {"Coins", coins},
+            {"droneCard", droneCards},           {"shieldCard", shieldCards},
+            {"silverLootBox", silverBoxes},      {"goldLootBox", goldBoxes}};
+  }
+};
+
+// One career from the second daily reward to the twelfth. It takes boosters after a defeat, buys one offer, spends its
+// coins on ships and its cards on upgrades, and wins boosters on the wheel; the first silver box is the 14th reward.
+constexpr std::array kCareer{
+    // Spent the first boosters after defeats; the second reward's two shields are left.
+    CareerDay{2, "CADET KIT", 0, 2, 0, 0, 0, 0, 1200, 3, 3, 0, 0},
+    // Bought the kit with the third reward's diamonds, and the Kestrel's upgrades with its coins.
+    CareerDay{3, "EMPTY POCKETS", 3, 5, 2, 0, 0, 0, 1800, 4, 3, 0, 0},
+    CareerDay{4, "POWER SURGE", 3, 4, 2, 0, 0, 0, 5200, 4, 4, 0, 0},
+    // The wheel gave a super power and a slow motion; the cards went on the drone.
+    CareerDay{5, "ESCORT REFIT", 3, 4, 2, 0, 1, 1, 3400, 1, 2, 0, 0},
+    // The Twinfang took the coins; the wheel gave a fire power, and battles new cards.
+    CareerDay{6, "GEM CUTTER", 3, 4, 2, 1, 1, 1, 700, 3, 4, 0, 0},
+    // Short of nothing but boxes.
+    CareerDay{7, "TREASURE HOLD", 2, 3, 1, 1, 1, 1, 4300, 4, 5, 0, 0},
+    CareerDay{8, "POWER SURGE", 2, 3, 1, 0, 0, 0, 9300, 5, 6, 0, 0},
+    CareerDay{9, "GEM CUTTER", 5, 3, 1, 1, 0, 0, 1500, 5, 6, 0, 0},
+    CareerDay{10, "ESCORT REFIT", 5, 3, 1, 1, 0, 0, 3900, 2, 0, 0, 0},
+    CareerDay{11, "EMPTY POCKETS", 4, 2, 0, 0, 1, 1, 1600, 4, 3, 0, 0},
+    CareerDay{12, "CADET KIT", 0, 1, 0, 2, 1, 1, 6100, 4, 4, 0, 0},
+};
+
+TEST_F(DailyJourney, ACareerMeetsEverySpecialOffer) {
+  std::set<std::string> met;
+  for (const CareerDay& day : kCareer) {
+    SCOPED_TRACE(day.rewards);
+    Own(day.Owned());
+    // The offer of the day before has run out.
+    SplitDate{"specOffer"}.Write(options.now.AddHours(-1));
+    Reopen();
+    Launch();
+    game->RunUntil(IsOfferOpen, 4);
+    EXPECT_TRUE(IsOfferOpen() && Driver::Shows(day.offer)) << Situation();
+    if (Driver::Shows(day.offer)) met.insert(day.offer);
+  }
+  std::set<std::string> offers;
+  for (const Ref<dailyOffer>& offer : specOfferSetup::instace->specOfferEventPriorList) {
+    offers.insert(offer->daydailySpecOffer.name);
+  }
+  EXPECT_EQ(met, offers);
 }
 
 TEST_F(DailyJourney, AStoredOfferThatDoesNotExistIsDropped) {

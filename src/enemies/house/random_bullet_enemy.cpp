@@ -17,7 +17,10 @@ namespace ember {
 namespace {
 
 constexpr float kRetrySeconds = 0.1F;
+/// Where the bought boosters start above a 9:16 view and end below it. A taller view moves both out by its extra
+/// height; the few thousandths by which a 9:16 view differs from the design's height leave them where they are.
 constexpr float kBoosterHeight = 6;
+constexpr float kTallerView = 0.1F;
 
 /// A booster bought before the battle, which arrives as a pickup.
 struct Booster {
@@ -35,7 +38,9 @@ void DropBoosters(const HouseSettings& house) {
     Prefs::SetInt(key, 0);
     Prefs::Save();
     if (BeforePlay::intance) BeforePlay::intance->buttonStatus.at(toggle) = false;
-    MoveItem::Drop(*(house.*pickup), {x, kBoosterHeight, 0}, {x, -kBoosterHeight, 0});
+    const float extra = MoveItem::ExtraViewHeight();
+    const float height = kBoosterHeight + (extra > kTallerView ? extra : 0);
+    MoveItem::Drop(*(house.*pickup), {x, height, 0}, {x, -height, 0});
   }
 }
 
