@@ -79,10 +79,14 @@ void ShortOfFunds::RefuseShownPrice() {
   Refuse(counter, missing);
 }
 
-void ShortOfFunds::Refuse(std::string_view what, int missing) {
-  if (missing <= 0) return;
+void ShortOfFunds::Refuse(std::string_view what, int missing) { Refuse(Missing{{std::string(what), missing}}); }
+
+void ShortOfFunds::Refuse(const Missing& missing) {
+  Missing lacking = missing;
+  std::erase_if(lacking, [](const auto& shortfall) { return shortfall.second <= 0; });
+  if (lacking.empty()) return;
   refusedAt_ = Time::realNow;
-  ShowNote(Line(what, missing));
+  ShowNote(Line(lacking));
 }
 
 void ShortOfFunds::ShowNote(const std::string& words) {
@@ -111,9 +115,19 @@ void ShortOfFunds::HideNote() {
 }
 
 std::string ShortOfFunds::Line(std::string_view what, int missing) {
-  const CounterName* const name = NameOf(what);
-  const std::string_view noun = !name ? "" : missing == 1 ? name->one : name->many;
-  return "Need " + Wallet::FormatAmount(missing) + " more " + std::string(noun);
+  return Line(Missing{{std::string(what), missing}});
+}
+
+std::string ShortOfFunds::Line(const Missing& missing) {
+  std::string line = "Need";
+  std::string_view joint = " ";
+  for (const auto& [what, amount] : missing) {
+    const CounterName* const name = NameOf(what);
+    const std::string_view noun = !name ? "" : amount == 1 ? name->one : name->many;
+    line += std::string(joint) + Wallet::FormatAmount(amount) + " more " + std::string(noun);
+    joint = " and ";
+  }
+  return line;
 }
 
 bool ShortOfFunds::IsRefusing() const { return refusedAt_ >= 0 && Time::realNow - refusedAt_ < kNoteSeconds; }

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/widget.h"
 
@@ -20,13 +22,20 @@ class ShortOfFunds : public Widget {
   void OnDisable() override;
   void Influence(WidgetState& state) override;
 
+  /// What more of which counter a price needs.
+  using Missing = std::vector<std::pair<std::string, int>>;
+
   /// Says that `missing` more of the counter are needed. Nothing happens unless some are missing.
   void Refuse(std::string_view counter, int missing);
+  /// Says all that a price of several counters lacks, in one line. Nothing happens unless something is missing.
+  void Refuse(const Missing& missing);
   /// Compares the price shown with the balance of `counter`.
   void RefuseShownPrice();
 
   /// How the line names what is missing, such as "Need 250 more coins".
   static std::string Line(std::string_view counter, int missing);
+  /// Names each shortfall in turn, such as "Need 25 more diamonds and 3 more gems".
+  static std::string Line(const Missing& missing);
   /// Whether the refusal shows now.
   bool IsRefusing() const;
 

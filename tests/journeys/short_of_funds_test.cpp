@@ -13,6 +13,7 @@ TEST(ShortOfFunds, TheLineNamesWhatIsMissingInTheGamesOwnWords) {
   EXPECT_EQ(ShortOfFunds::Line("diamond", 1), "Need 1 more diamond");
   EXPECT_EQ(ShortOfFunds::Line("gem3", 2), "Need 2 more gems");
   EXPECT_EQ(ShortOfFunds::Line("shieldCard", 4), "Need 4 more shield cards");
+  EXPECT_EQ(ShortOfFunds::Line({{"diamond", 25}, {"gem2", 3}}), "Need 25 more diamonds and 3 more gems");
 }
 
 TEST_F(ShortOfFundsJourney, ATapOnWhatThePlayerCannotAffordSaysWhatIsMissingAndBuysNothing) {

@@ -14,7 +14,7 @@ void garageSetup::BindShortfall(const Ref<Object>& cover, Price (garageSetup::*p
         (cover == dis_powerButton && powerUpdateLockCnt > 0) || (cover == dis_fireLevelButton && fireUpdateLockCnt > 0);
     ShortOfFunds* const answer = cover->Parent()->InChildren<ShortOfFunds>();
     if (locked || !answer) return;
-    if (const auto shortfall = (this->*price)().Shortfall()) answer->Refuse(shortfall->first, shortfall->second);
+    answer->Refuse((this->*price)().Shortfall());
   };
   cover->Get<Button>().onClick.Subscribe(*this, refuse, "ShortOfFunds.Refuse");
 }

@@ -45,11 +45,12 @@ bool Price::IsCovered() const {
   return std::ranges::all_of(amounts, [](const auto& due) { return Prefs::GetInt(due.first) >= due.second; });
 }
 
-std::optional<std::pair<std::string, int>> Price::Shortfall() const {
+std::vector<std::pair<std::string, int>> Price::Shortfall() const {
+  std::vector<std::pair<std::string, int>> missing;
   for (const auto& [counter, amount] : amounts) {
-    if (const int missing = amount - Prefs::GetInt(counter); missing > 0) return std::pair{counter, missing};
+    if (const int lacking = amount - Prefs::GetInt(counter); lacking > 0) missing.emplace_back(counter, lacking);
   }
-  return std::nullopt;
+  return missing;
 }
 
 void Price::Pay() const {

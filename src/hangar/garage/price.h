@@ -1,9 +1,9 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ember {
 
@@ -19,8 +19,8 @@ class Price {
   static Price OfSkin(int diamonds, int gems, int gemKind);
 
   bool IsCovered() const;
-  /// The first counter whose balance falls short, and by how much; none when the price is covered.
-  std::optional<std::pair<std::string, int>> Shortfall() const;
+  /// Each counter whose balance falls short, and by how much; none when the price is covered.
+  std::vector<std::pair<std::string, int>> Shortfall() const;
   /// No balance falls below 0.
   void Pay() const;
 
