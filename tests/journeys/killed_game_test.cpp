@@ -386,15 +386,25 @@ TEST_F(KilledBattle, LeavesNoBoosterToGiveBackThatPlayHasSpentOrPickedUpButOnlyW
 }
 
 TEST_F(KilledBattle, LeavesNoSkinOnTrialToTheNextBattle) {
-  PlayAndKill({"GARAGE", "stage/skins", "garageSkins/body/carousel/next", "garageSkins/body/stage/flight",
-               RunLine(2 * Time::kFramesPerSecond)});
-  ASSERT_EQ(Prefs::GetInt(shipData::kTestSkinKey, -1), 1);
-  game->Start();
-  ASSERT_TRUE(FindWayHome(*game, 30)) << Situation();
-  for (const char* button : {"ADVENTURE", "sector3/way/levels/level5", "OnClick_StartBeforePlay"}) Tap(button);
-  AwaitScene("Level21");
-  EXPECT_EQ(Player::CurrentShip->shipSkin, Prefs::GetInt(Player::CurrentShip->SkinKey()));
-  EXPECT_FALSE(Prefs::HasKey(shipData::kTestSkinKey));
+  struct NextBattle {
+    std::vector<const char*> taps;
+    const char* scene;
+  };
+  // A level, and a test flight of the ship itself from the garage's ships tab.
+  const NextBattle kNextBattles[] = {{{"ADVENTURE", "sector3/way/levels/level5", "OnClick_StartBeforePlay"}, "Level21"},
+                                     {{"GARAGE", "garageShips/body/stage/flight"}, "tryShip"}};
+  for (const NextBattle& next : kNextBattles) {
+    SCOPED_TRACE(next.scene);
+    PlayAndKill({"GARAGE", "stage/skins", "garageSkins/body/carousel/next", "garageSkins/body/stage/flight",
+                 RunLine(2 * Time::kFramesPerSecond)});
+    ASSERT_EQ(Prefs::GetInt(shipData::kTestSkinKey, -1), 1);
+    game->Start();
+    ASSERT_TRUE(FindWayHome(*game, 30)) << Situation();
+    for (const char* button : next.taps) Tap(button);
+    AwaitScene(next.scene);
+    EXPECT_EQ(Player::CurrentShip->shipSkin, Prefs::GetInt(Player::CurrentShip->SkinKey())) << Situation();
+    EXPECT_FALSE(Prefs::HasKey(shipData::kTestSkinKey));
+  }
 }
 
 }  // namespace

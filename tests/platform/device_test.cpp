@@ -152,6 +152,38 @@ TEST(DeviceTest, TheDataFolderIsTheOwnersAloneWhateverTheUmask) {
   }
 }
 
+TEST(DeviceTest, TheGamesFilesThatAnEarlierVersionLeftOpenToOthersBecomeTheOwnersAlone) {
+  using std::filesystem::perms;
+  TempFolder folder;
+  {
+    Device device({folder.Path()});
+    device.settings.deviceId = "id";
+    device.Preferences().Set("key", 1);
+    device.Commit();
+    device.Credentials().Set("password", "secret");
+  }
+  // An earlier version made its files under the umask, and SQLite gives the side files the rights of the store.
+  const char* const open[] = {"prefs.db", "credentials.dat", "credentials.key", "apilog.txt"};
+  for (const char* name : open) {
+    if (!Files::Exists(folder / name)) Files::Replace(folder / name, "");
+    std::filesystem::permissions(folder / name,
+                                 perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+  }
+  Files::Replace(folder / "notes.txt", "not the game's");
+  std::filesystem::permissions(folder / "notes.txt", perms::owner_read | perms::owner_write | perms::others_read);
+  {
+    Device device({folder.Path()});
+    device.Preferences().Set("key", 2);
+    device.Commit();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      const auto expected = entry.path().filename() == "notes.txt"
+                                ? perms::owner_read | perms::owner_write | perms::others_read
+                                : perms::owner_read | perms::owner_write;
+      EXPECT_EQ(Rights(entry.path()), expected) << entry.path();
+    }
+  }
+}
+
 TEST(DeviceTest, WritesInTheDataFolderFollowNoLink) {
   TempFolder folder;
   TempFolder elsewhere;

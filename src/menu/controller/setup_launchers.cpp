@@ -1,4 +1,5 @@
 #include "ads/analytics.h"
+#include "arsenal/records/ship_data.h"
 #include "battle/timer.h"
 #include "engine/core.h"
 #include "hangar/garage/garage_setup.h"
@@ -83,6 +84,8 @@ void setup::LeaveGarageForTestFlight() {
 
 void setup::deleteGarageTryShipSkin() {
   Prefs::DeleteKey(garageSetup::kStartSkinKey);
+  // These flights try no skin: one noted for trial now was left by a skin's test flight that never ended.
+  Prefs::DeleteKey(shipData::kTestSkinKey);
   Prefs::Save();
   EMBER_LOG_DEBUG("Delete try Skin");
 }

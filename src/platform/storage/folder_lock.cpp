@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/storage/drafts.h"
+#include "platform/storage/private_files.h"
 
 namespace ember {
 
@@ -22,6 +23,7 @@ FolderLock::FolderLock(const std::string& folder) {
     throw FolderInUse(folder);
   }
   RemoveDrafts(folder);
+  KeepOwnFilesPrivate(folder);
 }
 
 }  // namespace ember

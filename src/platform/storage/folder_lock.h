@@ -15,8 +15,9 @@ struct FolderInUse : std::runtime_error {
   std::string folder;
 };
 
-/// Creates the data folder, keeps other instances out of it and clears away the drafts of an earlier run. The lock is
-/// on the folder itself, so it needs no room on the disk, and it ends with the process however that ends.
+/// Creates the data folder, keeps other instances out of it, clears away the drafts of an earlier run and keeps the
+/// game's files there private. The lock is on the folder itself, so it needs no room on the disk, and it ends with the
+/// process however that ends.
 class FolderLock {
  public:
   /// Throws std::runtime_error when the path is no folder, and FolderInUse when another instance holds it.
