@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "support/disk_trouble.h"
 #include "support/road.h"
+#include "support/small_disk.h"
 
 namespace ember {
 namespace {
@@ -81,6 +82,48 @@ TEST_P(FailingSaves, AreShownWhileTheyLastAndWhatWasUnsavedIsWrittenAfter) {
 INSTANTIATE_TEST_SUITE_P(Troubles, FailingSaves,
                          testing::Values(Trouble::ReadOnlyFolder, Trouble::FullDisk,
                                          Trouble::FolderThatCannotBeCreated));
+
+/// The same journey in the real program, on a disk that fills and refuses writes with ENOSPC.
+TEST(FilledDisk, ShowsThatProgressIsNotSavedUntilThereIsRoomAgainAndThenSavesIt) {
+  using testing::HasSubstr;
+  const TempFolder folder;
+  const std::string dataFolder = folder / "data";
+  std::filesystem::create_directory(dataFolder);
+  if (!GameOnASmallDisk::CanMount(dataFolder))
+    GTEST_SKIP() << "Mounting a tmpfs in a mount namespace is refused here: it takes unshare, mount and CAP_SYS_ADMIN";
+  GameOnASmallDisk game(dataFolder);
+  const auto texts = [&] { return game.Do({{"do", "look"}})["texts"].get<std::vector<std::string>>(); };
+  const auto tap = [&](std::string_view button) { game.Do({{"do", "tapButton"}, {"match", button}}); };
+  game.Do({{"do", "set"}, {"key", "UserName"}, {"value", "Tester"}});
+  game.Do({{"do", "start"}});
+  ASSERT_TRUE(game.Do({{"do", "run"}, {"seconds", 5}, {"until", "ADVENTURE"}})["found"]);
+
+  const std::string filler = game.Data() + "/filler";
+  FillUp(filler);
+  tap("/home/content/options");
+  tap("OptionsPanel.ToggleMusic");
+  // The failed save lets go of the store's side files; the room they leave is taken too, or the next try would use it.
+  FillUp(filler);
+  tap("OptionsPanel.Close");
+  game.Do({{"do", "run"}, {"seconds", 2}});
+  EXPECT_THAT(texts(), testing::Contains(HasSubstr(kNotice)));
+  game.Do({{"do", "key"}, {"name", "back"}});
+  ASSERT_TRUE(game.Do({{"do", "run"}, {"seconds", 2}, {"until", "Leave Emberwake?"}})["found"]);
+  EXPECT_THAT(texts(), testing::Each(testing::Not(HasSubstr(kClaim))));
+  tap("NO");
+
+  std::filesystem::remove(filler);
+  game.Do({{"do", "run"}, {"seconds", 1.5}});
+  const auto look = game.Do({{"do", "look"}});
+  EXPECT_THAT(look["texts"].get<std::vector<std::string>>(), testing::Each(testing::Not(HasSubstr(kNotice))));
+  EXPECT_THAT(look["faults"].get<std::vector<std::string>>(), testing::IsEmpty());
+  game.Do({{"do", "quit"}});
+  const auto kept = game.Do({{"do", "prefs"}})["prefs"];
+  EXPECT_EQ(kept.value("Music", 1), 0);
+  EXPECT_EQ(kept.value("UserName", ""), "Tester");
+  game.Do({{"do", "quit"}});
+  EXPECT_EQ(game.Wait(), 0);
+}
 
 }  // namespace
 }  // namespace ember

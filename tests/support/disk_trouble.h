@@ -1,13 +1,16 @@
 #pragma once
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace ember {
@@ -31,6 +34,17 @@ class FullDisk {
   rlimit before{};
   sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+/// Appends to the file until the disk that holds it has no room left, and so fails writes with ENOSPC.
+inline void FillUp(const std::string& file) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), file);
+  const std::vector<char> block(64 * 1024);
+  while (write(descriptor, block.data(), block.size()) > 0) continue;
+  const int error = errno;
+  close(descriptor);
+  if (error != ENOSPC) throw std::system_error(error, std::generic_category(), file);
+}
 
 /// While it lives this thread can change nothing in the folder, as on a read-only disk: not even as root, which
 /// otherwise writes where it likes. Files that were open for writing before stay writable.
