@@ -39,9 +39,6 @@ bool IsNumberedCounter(std::string_view key) {
   return numbered("gem", '0') || numbered("Inventory_startShip", '1');
 }
 
-/// Before the game starts, and in every program and test that links the game.
-[[maybe_unused]] const bool kCountersNamed = (Prefs::NameCounters(&Wallet::IsCounter), true);
-
 }  // namespace
 
 bool Wallet::IsCounter(std::string_view key) {

@@ -27,6 +27,13 @@ class BossModeJourney : public ModesJourney {
     EXPECT_EQ(boss.enemyName, name);
     return boss.Heath;
   }
+
+  /// Loses the fight and takes the way out that leads back to the boss menu.
+  void LoseAndReturnToTheBosses() {
+    LoseAtOnce();
+    Tap("BOSSES");
+    AwaitMenu();
+  }
 };
 
 TEST_F(BossModeJourney, ThreeDifficultiesOpenInTurnCostEnergyAndPayWhatTheyShow) {
@@ -79,9 +86,7 @@ TEST_F(BossModeJourney, EachBossIsFoughtOverTheBackdropOfItsOwnSector) {
   AwaitBoss("Stormcoil");
   EXPECT_EQ(sky(), "backdrops/s08_sky");
 
-  LoseAtOnce();
-  Tap("BOSSES");
-  AwaitMenu();
+  LoseAndReturnToTheBosses();
   Tap("carousel/next");
   game->Run(0.5F);
   Tap("normal/start");
@@ -106,9 +111,7 @@ TEST_F(BossModeJourney, AWonDifficultyIsReplayedAfterAWholeVideoOnly) {
   Tap("REPLAY");
   game->Run(1);
   AwaitBoss("The Gatekeeper");
-  LoseAtOnce();
-  Tap("BOSSES");
-  AwaitMenu();
+  LoseAndReturnToTheBosses();
   EXPECT_TRUE(Offers("hard/start"));
   PressBack();
   AwaitText("GAME MODES");
