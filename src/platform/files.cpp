@@ -1,5 +1,8 @@
 #include "platform/files.h"
 
+#include <fmt/format.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -74,6 +77,15 @@ std::error_code Files::CreateFolder(const std::string& path) {
     if (error != EEXIST || !fs::is_directory(folder, absent)) return {error, std::generic_category()};
   }
   return {};
+}
+
+std::string Files::SetAside(const std::string& path) {
+  for (int number = 1;; ++number) {
+    std::string aside = fmt::format("{}.damaged-{}", path, number);
+    // Never over a file set aside earlier.
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno != EEXIST) Fail(path);
+  }
 }
 
 }  // namespace ember

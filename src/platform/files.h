@@ -27,6 +27,9 @@ class Files {
   /// Creates the folder and those above it that are missing. The error is that of the first one that fails, as
   /// std::filesystem::create_directories reports it.
   static std::error_code CreateFolder(const std::string& path);
+  /// Moves a damaged or foreign file out of the way, to the first free name "PATH.damaged-N", and returns that name.
+  /// Throws when it cannot be moved.
+  static std::string SetAside(const std::string& path);
 };
 
 }  // namespace ember
