@@ -1,20 +1,25 @@
 #include "platform/settings.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
-#include <system_error>
+#include <string_view>
 
 #include "platform/files.h"
 #include "platform/net/address.h"
 #include "platform/paths.h"
+#include "platform/storage/descriptor.h"
 
 namespace ember {
 namespace {
@@ -31,13 +36,25 @@ const char* BaseAddress(std::string& value) {
   return Address(value);
 }
 
-bool HoldsCertificate(const std::string& file) {
-  std::optional<std::string> pem;
-  try {
-    pem = Files::Read(file);
-  } catch (const std::system_error&) {
-    return false;
+/// The bytes of a regular file, or none. The open does not wait, as it would at a FIFO until something wrote to it,
+/// and nothing but a regular file is read: a device could go on for ever.
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  struct stat status {};
+  if (file.number < 0 || fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  std::string bytes;
+  char buffer[4096];
+  while (bytes.size() <= Files::kDefaultLimit) {
+    const ssize_t count = read(file.number, buffer, sizeof buffer);
+    if (count == 0) return bytes;
+    if (count < 0 && errno != EINTR) return std::nullopt;
+    if (count > 0) bytes.append(buffer, static_cast<size_t>(count));
   }
+  return std::nullopt;
+}
+
+bool HoldsCertificate(const std::string& file) {
+  const std::optional<std::string> pem = ReadRegularFile(file);
   if (!pem) return false;
   const std::unique_ptr<BIO, int (*)(BIO*)> input(BIO_new_mem_buf(pem->data(), static_cast<int>(pem->size())),
                                                   BIO_free);
@@ -81,16 +98,60 @@ const char* Assign(DeviceSettings& settings, const Key& key, const YAML::Node& v
   return key.check ? key.check(settings.*key.text) : nullptr;
 }
 
+/// Whether the line is a YAML document marker, "---" or "...", alone or before a space.
+bool IsMarker(std::string_view line, std::string_view marker) {
+  return line.starts_with(marker) &&
+         (line.size() == marker.size() || line[marker.size()] == ' ' || line[marker.size()] == '\t');
+}
+
+bool IsBlankOrComment(std::string_view line) {
+  const size_t first = line.find_first_not_of(" \t");
+  return first == std::string_view::npos || line[first] == '#';
+}
+
+/// The number of the line where a second YAML document begins: a "---" after anything but comments and
+/// directives, or anything at all after a "...". YAML forbids these markers inside a value, so lines tell.
+std::optional<int> SecondDocumentLine(std::string_view text) {
+  bool begun = false;
+  bool ended = false;
+  int number = 0;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (IsMarker(line, "---")) {
+      if (begun || ended) return number;
+      begun = true;
+    } else if (IsMarker(line, "...")) {
+      ended = true;
+    } else if (!IsBlankOrComment(line)) {
+      if (ended) return number;
+      begun = begun || !line.starts_with('%');
+    }
+  }
+  return std::nullopt;
+}
+
 YAML::Node Parse(const std::string& file) {
+  std::string text;
+  YAML::Node root;
   try {
-    const auto text = Files::Read(file);
-    if (!text) throw std::runtime_error("no such file");
-    YAML::Node root = YAML::Load(*text);
+    const auto read = Files::Read(file);
+    if (!read) throw std::runtime_error("no such file");
+    text = *read;
+    root = YAML::Load(text);
     if (!root.IsMap() && !root.IsNull()) throw std::runtime_error("expected lines of \"key: value\"");
-    return root;
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("--settings {}: {}", file, error.what()));
   }
+  // The game reads the first document only; whatever follows it would be ignored without a word.
+  if (const auto line = SecondDocumentLine(text)) {
+    throw std::runtime_error(
+        fmt::format("{}:{}: a second document: the settings are one list of \"key: value\"", file, *line));
+  }
+  return root;
 }
 
 void Apply(DeviceSettings& settings, const std::string& file) {

@@ -7,7 +7,7 @@ namespace ember {
 /// Every address, key and secret of a deployment. settings.yaml documents them.
 struct DeviceSettings {
   /// The program's own settings.yaml, with single keys overridden by `overrideFile` unless that is empty. Throws
-  /// std::runtime_error with one line that names the file and the key.
+  /// std::runtime_error with one line that names the file, and the line or key at fault.
   static DeviceSettings Load(const std::string& overrideFile);
 
   std::string gameServer;

@@ -91,10 +91,12 @@ TEST(CommandLine, HelpSucceedsAndBadOptionsFail) {
 TEST(CommandLine, BadSettingsAreRefusedInOneLineBeforeAnyWindowOpens) {
   const TempFolder folder;
   Files::Replace(folder / "twice.yaml", "cheats: true\ncheats: false\n");
+  Files::Replace(folder / "two.yaml", "cheats: true\n---\ncheats: false\n");
   Files::Replace(folder / "nothing.pem", "not a certificate\n");
   Files::Replace(folder / "ca.yaml", "caFile: " + folder / "nothing.pem");
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"--data", folder / "data", "--settings", folder / "twice.yaml"}, "twice.yaml:2: cheats: given twice"},
+      {{"--data", folder / "data", "--settings", folder / "two.yaml"}, "two.yaml:2: a second document"},
       {{"--data", folder / "data", "--settings", folder / "ca.yaml"}, "ca.yaml:1: caFile: expected the path of a file"},
       {{"--data", ""}, "--data: expected a folder, not an empty path"},
   };

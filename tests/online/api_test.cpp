@@ -146,6 +146,12 @@ TEST_F(ApiTest, NoSpellingOfASecretReachesALogWhenTheServerEchoesIt) {
         for (const char c : text) escaped += c == '/' ? std::string("\\/") : std::string(1, c);
         return escaped;
       },
+      // A server that form-decodes what it echoes reads each '+' as a space.
+      [](const std::string& text) {
+        std::string decoded = text;
+        std::ranges::replace(decoded, '+', ' ');
+        return decoded;
+      },
   };
   Prefs::SetString("api_password", "pass/word+=");
   Step();
