@@ -19,8 +19,8 @@ constexpr float kShakeSeconds = 0.45F;
 constexpr float kNoteSeconds = 2.2F;
 constexpr float kFadeSeconds = 0.3F;
 constexpr float kShakePixels = 14;
-constexpr float kNoteLift = 12;
-constexpr float kNoteMargin = 24;
+constexpr float kNoteGap = 8;
+constexpr float kNoteMargin = 48;
 constexpr float kShakesPerSecond = 18;
 constexpr Color kRefusedTint{1, 0.42F, 0.42F, 1};
 
@@ -62,6 +62,7 @@ void ShortOfFunds::Describe(Schema<ShortOfFunds>& schema) {
   schema.Field("counter", &ShortOfFunds::counter)
       .Field("price", &ShortOfFunds::price)
       .Required("note", &ShortOfFunds::note)
+      .Field("under", &ShortOfFunds::under)
       .Action("RefuseShownPrice", &ShortOfFunds::RefuseShownPrice);
 }
 
@@ -97,16 +98,14 @@ void ShortOfFunds::ShowNote(const std::string& words) {
   Text* const text = shown_->TryGet<Text>() ? &shown_->Get<Text>() : shown_->InChildren<Text>();
   if (text) text->text = words;
 
-  // Under the middle of the bottom edge, where a price has the least beside it, or over the top where the canvas ends;
-  // and wholly on the canvas.
-  const Box price = UiFrame::Of(object()).Bounds();
-  const Vec2 size = UiFrame::Of(*shown_).Bounds().Size();
-  const float half = size.x / 2 + kNoteMargin;
-  const float x = std::clamp((price.min.x + price.max.x) / 2, half, std::max(half, CanvasSize().x - half));
-  const float under = price.min.y - kNoteLift - size.y;
+  // Centred on the price, wholly on the canvas, in the band under the card.
+  const float middle = UiFrame::Of(object()).Bounds().Centre().x;
+  const float top = UiFrame::Of(under ? *under : object()).Bounds().min.y - kNoteGap;
+  const float half = UiFrame::Of(*shown_).Bounds().Size().x / 2 + kNoteMargin;
+  const float x = std::clamp(middle, half, std::max(half, CanvasSize().x - half));
   Rect& rect = shown_->Get<Rect>();
-  rect.pivot = {0.5F, 0};
-  rect.MoveToScreen(CanvasToScreen({x, under >= kNoteLift ? under : price.max.y + kNoteLift}));
+  rect.pivot = {0.5F, 1};
+  rect.MoveToScreen(CanvasToScreen({x, top}));
 }
 
 void ShortOfFunds::HideNote() {

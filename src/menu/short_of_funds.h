@@ -38,13 +38,19 @@ class ShortOfFunds : public Widget {
   static std::string Line(const Missing& missing);
   /// Whether the refusal shows now.
   bool IsRefusing() const;
+  /// The line, while it shows.
+  const Object* ShownNote() const { return IsRefusing() ? shown_.get() : nullptr; }
 
   /// The preference that pays the price; none for a price that code gives.
   std::string counter;
   Ref<Text> price;
-  /// The template of the line, which is shown for a moment over the top of this object, on its canvas. Its own or its
-  /// first child's text takes the words.
+  /// The template of the line, which is shown for a moment on this object's canvas. Its own or its first child's text
+  /// takes the words.
   Ref<Object> note;
+  /// What the line hangs under, centred on the price: the card that holds the price, which keeps a band free below
+  /// it; by default the price's own control. So the line lies in the same place beside its price on every shape of
+  /// screen, and covers nothing.
+  Ref<Object> under;
 
  private:
   void ShowNote(const std::string& words);

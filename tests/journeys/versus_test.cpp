@@ -8,8 +8,10 @@
 #include "online/pvp/opponents/pvp_ai_player.h"
 #include "online/pvp/pvp_contorller.h"
 #include "online/pvp/pvp_statistics.h"
+#include "online/pvp/pvp_user_widget.h"
 #include "online/pvp/pvp_wave_data.h"
 #include "platform/device.h"
+#include "support/drawn_widgets.h"
 #include "support/match_journey.h"
 
 namespace ember {
@@ -200,6 +202,43 @@ TEST_F(VersusJourney, TheComputerChangesToAnotherOfItsAllowedShipsAtEveryTick) {
   // A tick comes every 0.8 to 1.2 s, and each one changes the ship.
   for (size_t i = 1; i < changes.size(); ++i) EXPECT_LT(changes[i].second - changes[i - 1].second, 1.25) << i;
 }
+
+/// A match at the widest and at the tallest shape of screen, in screen pixels.
+class VersusDisplay : public MatchJourney, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    options.height = GetParam();
+    Reopen();
+  }
+};
+
+// The longest name that the game makes is a first name of six letters and six digits; one that a player types, and
+// so a recorded rival's, has up to fourteen letters of any width. Those shrink or are cut short, but never reach the
+// hearts.
+TEST_P(VersusDisplay, TheRivalsNameKeepsClearOfItsHearts) {
+  constexpr float kClearance = 12;
+  EnterMatch();
+  PvpUserWidget& rival = *Find("matchDisplay/right")->InChildren<PvpUserWidget>();
+  const Object& title = *rival.object().FindChild("title");
+  for (const char* name : {"Justin999999", "Christopher_14", "WWWWWWWWWWWWWW"}) {
+    SCOPED_TRACE(name);
+    rival.ShowName(name);
+    const std::optional<PlacedWidget> shown = Placed(title);
+    ASSERT_TRUE(shown);
+    const Box ink = InkOf(*shown);
+    for (const Object* heart : rival.object().FindChild("lives")->Children()) {
+      const std::optional<PlacedWidget> drawn = Placed(*heart);
+      ASSERT_TRUE(drawn && IsDrawn(*drawn));
+      EXPECT_LE(ink.max.x + kClearance, drawn->state.frame.Bounds().min.x) << heart->Path();
+    }
+    if (std::string_view(name) != "WWWWWWWWWWWWWW") {
+      const auto& text = dynamic_cast<const Text&>(*shown->widget);
+      EXPECT_TRUE(text.SetIn(shown->state.frame.box.Size()).fits) << "shown whole";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, VersusDisplay, testing::Values(960, 1260));
 
 }  // namespace
 }  // namespace ember

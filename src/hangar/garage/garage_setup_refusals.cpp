@@ -6,12 +6,14 @@
 
 namespace ember {
 
-// A cover lies over a button that is off, beside the price that `ShortOfFunds` shakes.
+// A cover lies over a button that is off, beside the price that `ShortOfFunds` shakes. A drone that waits for the one
+// before it says so in the hint, which lies where the line would.
 void garageSetup::BindShortfall(const Ref<Object>& cover, Price (garageSetup::*price)() const) {
   if (!cover) return;
   const auto refuse = [this, cover, price] {
-    const bool locked =
-        (cover == dis_powerButton && powerUpdateLockCnt > 0) || (cover == dis_fireLevelButton && fireUpdateLockCnt > 0);
+    const bool locked = (cover == dis_powerButton && powerUpdateLockCnt > 0) ||
+                        (cover == dis_fireLevelButton && fireUpdateLockCnt > 0) ||
+                        (cover == dis_buyShipButton && MissingDrone());
     ShortOfFunds* const answer = cover->Parent()->InChildren<ShortOfFunds>();
     if (locked || !answer) return;
     answer->Refuse((this->*price)().Shortfall());
