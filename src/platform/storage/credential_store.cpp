@@ -41,7 +41,7 @@ void CredentialStore::ReadKey() {
       key = *read;
       return;
     }
-    why = "a key has " + std::to_string(kKeyBytes) + " bytes, and it has " + std::to_string(read->size());
+    why = fmt::format("it has {} bytes, where a key has {}", read->size(), kKeyBytes);
   } catch (const std::system_error& error) {
     why = error.what();
   }
