@@ -353,7 +353,8 @@ TEST_F(Restoring, AfterACrashTheOlderCopyIsRestoredAndTheNoticeSaysSinceWhenProg
   KillWith(launchCopy);
   // Taken at launch, on 4 March 2025 at 9:30 by the player's clock.
   std::tm taken{.tm_min = 30, .tm_hour = 9, .tm_mday = 4, .tm_mon = 2, .tm_year = 125, .tm_isdst = -1};
-  const timespec times[2] = {{.tv_sec = std::mktime(&taken)}, {.tv_sec = std::mktime(&taken)}};
+  const std::time_t at = std::mktime(&taken);
+  const timespec times[2] = {{.tv_sec = at}, {.tv_sec = at}};
   ASSERT_EQ(utimensat(AT_FDCWD, Copy().c_str(), times, 0), 0);
   RelaunchWithTheSave(Ruin::Zeroed);
   AwaitText("was restored");
