@@ -22,7 +22,7 @@ void Game::Step() {
 void Game::SetFocus(bool focused) {
   engine_.SetFocus(focused);
   Use<Mixer>().SetSuspended(!focused);
-  if (!focused) device_.Commit();
+  if (!focused) device_.Settle();
 }
 
 }  // namespace ember

@@ -12,6 +12,24 @@ namespace ember {
 
 REGISTER_COMPONENT(SaveNotice);
 REGISTER_COMPONENT(LostSaveNotice);
+REGISTER_COMPONENT(RestoredSaveNotice);
+
+namespace {
+
+/// Where the damaged files went, one a line, or else the folder where they still are.
+std::string WhereTheyWent(const std::vector<std::string>& files, const std::string& setAside,
+                          const std::string& leftInPlace) {
+  if (!files.empty()) return fmt::format(fmt::runtime(setAside), fmt::join(files, "\n"));
+  const std::string folder = std::filesystem::path(Device::Current().DataPath("prefs.db")).parent_path();
+  return fmt::format(fmt::runtime(leftInPlace), folder);
+}
+
+std::string PlainDateTime(const DateTime& when) {
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", when.Year(), when.Month(), when.Day(), when.Hour(),
+                     when.Minute());
+}
+
+}  // namespace
 
 void SaveNotice::Describe(Schema<SaveNotice>& schema) {
   schema.Field("whileFailing", &SaveNotice::whileFailing)
@@ -42,9 +60,24 @@ void LostSaveNotice::Describe(Schema<LostSaveNotice>& schema) {
 void LostSaveNotice::OnStart() {
   const auto lost = Prefs::LostSave();
   if (!lost || std::exchange(*told, true)) return;
-  const std::string folder = std::filesystem::path(Device::Current().DataPath("prefs.db")).parent_path();
-  files->text = lost->empty() ? fmt::format(fmt::runtime(leftInPlace), folder)
-                              : fmt::format(fmt::runtime(setAside), fmt::join(*lost, "\n"));
+  files->text = WhereTheyWent(*lost, setAside, leftInPlace);
+  SetActive(popup, true);
+}
+
+void RestoredSaveNotice::Describe(Schema<RestoredSaveNotice>& schema) {
+  schema.Required("popup", &RestoredSaveNotice::popup)
+      .Required("about", &RestoredSaveNotice::about)
+      .Required("files", &RestoredSaveNotice::files)
+      .Field("restoredFrom", &RestoredSaveNotice::restoredFrom)
+      .Field("setAside", &RestoredSaveNotice::setAside)
+      .Field("leftInPlace", &RestoredSaveNotice::leftInPlace);
+}
+
+void RestoredSaveNotice::OnStart() {
+  const auto restored = Prefs::RestoredSave();
+  if (!restored || std::exchange(*told, true)) return;
+  about->text = fmt::format(fmt::runtime(restoredFrom), PlainDateTime(restored->copyMade));
+  files->text = WhereTheyWent(restored->setAside, setAside, leftInPlace);
   SetActive(popup, true);
 }
 

@@ -44,4 +44,24 @@ class LostSaveNotice : public Component {
   static inline PerRun<bool> told{false};
 };
 
+/// Opens `popup` on the first screen when the save could not be read and an earlier copy of it took its place: tells
+/// in `about` when that copy was made, so what was lost, and in `files` where the damaged file went.
+class RestoredSaveNotice : public Component {
+ public:
+  static void Describe(Schema<RestoredSaveNotice>& schema);
+  void OnStart() override;
+
+  Ref<Object> popup;
+  Ref<Text> about;
+  Ref<Text> files;
+  /// `{}` stands for the date and time of the copy.
+  std::string restoredFrom = "{}";
+  /// As for `LostSaveNotice`.
+  std::string setAside = "{}";
+  std::string leftInPlace = "{}";
+
+ private:
+  static inline PerRun<bool> told{false};
+};
+
 }  // namespace ember

@@ -72,7 +72,7 @@ Device::Device(const DeviceOptions& options) : settings(DeviceSettings::Load(opt
 }
 
 Device::~Device() {
-  Commit();
+  Settle();
   // Replies are handled on the worker thread, which must end while the rest is still here.
   state->http.reset();
   current = nullptr;
@@ -91,6 +91,7 @@ void Device::EndFrame() {
 }
 
 void Device::Commit() { state->prefs.Commit(); }
+void Device::Settle() { state->prefs.Settle(); }
 
 DateTime Device::Now() const {
   if (!state->simulatedStart) return DateTime::SystemNow();

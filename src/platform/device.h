@@ -31,7 +31,7 @@ class Device {
  public:
   /// Throws std::runtime_error, with one line that names the key, for bad settings or a data folder that is in use.
   explicit Device(const DeviceOptions& options);
-  /// Commits the preferences and abandons the requests in flight.
+  /// Settles the preferences and abandons the requests in flight.
   ~Device();
   Device(const Device&) = delete;
   Device& operator=(const Device&) = delete;
@@ -41,8 +41,11 @@ class Device {
 
   /// Commits the frame's saves in one transaction, and moves a simulated clock on by 1/60 s.
   void EndFrame();
-  /// Commits every preference written so far, saved or not. For the loss of focus, after the game's own handlers.
+  /// Commits every preference written so far, saved or not.
   void Commit();
+  /// Commits, and then refreshes the good copy of the save, so that damage while the game is away loses nothing. For
+  /// the loss of focus, after the game's own handlers, and for the end of the game.
+  void Settle();
 
   /// Local time. Any thread may ask.
   DateTime Now() const;

@@ -7,9 +7,19 @@
 #include <variant>
 #include <vector>
 
+#include "platform/date_time.h"
+
 namespace ember {
 
 using PrefValue = std::variant<int, float, std::string>;
+
+/// A save that could not be read, and the good copy that took its place.
+struct RestoredCopy {
+  /// Where the damaged files went; empty while the disk refuses to move them.
+  std::vector<std::string> setAside;
+  /// When the copy was made, in local time. Progress made after it is gone.
+  DateTime copyMade;
+};
 
 /// The current device's preferences, where all progress lives. Values are typed: one of another type reads as the
 /// fallback, except under the keys of counters (below). Writes are readable at once, and reading a number allocates
@@ -43,6 +53,8 @@ class Prefs {
   /// Set when the save on the disk could not be read at all at launch, so that play started afresh: where its damaged
   /// files were set aside, or nothing while the disk refuses to move them.
   static std::optional<std::vector<std::string>> LostSave();
+  /// Set when the save could not be read at launch and an earlier copy of it was restored.
+  static std::optional<RestoredCopy> RestoredSave();
 };
 
 }  // namespace ember

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <climits>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/content/content.h"
 #include "engine/scene/faults.h"
@@ -268,6 +272,102 @@ TEST_F(Damage, ASaveBeyondRepairIsAnnouncedWithWhereItsFilesWent) {
   AwaitText("What shall we call you");
   EXPECT_FALSE(Driver::Shows("could not be read"));
 }
+
+/// Damage that a failing disk does to a file that was whole when the game stopped.
+enum class Ruin { Zeroed, Truncated };
+
+void RuinFile(const std::string& file, Ruin ruin) {
+  const auto size = std::filesystem::file_size(file);
+  if (ruin == Ruin::Truncated) return std::filesystem::resize_file(file, size / 2);
+  std::ofstream(file, std::ios::binary | std::ios::in) << std::string(size, '\0');
+}
+
+/// How the game last stopped before its save was ruined.
+enum class Stop { Quit, FocusLostThenKilled };
+
+class Restoring : public Damage {
+ protected:
+  std::string Store() const { return options.dataFolder + "/prefs.db"; }
+  std::string Copy() const { return options.dataFolder + "/prefs.good.db"; }
+
+  /// Wins the first level, which pays coins and opens the second.
+  void MakeProgress() {
+    EnterLevel(1);
+    WinAtOnce();
+    GoHome();
+    ASSERT_EQ(adventure::Completed(), 1);
+  }
+
+  /// Ends the game with this copy of the save in place, as a kill just after it was taken would leave it.
+  void KillWith(const std::string& copy) {
+    game.reset();
+    Files::Replace(Copy(), copy);
+  }
+
+  void RelaunchWithTheSave(Ruin ruin) {
+    game.reset();
+    RuinFile(Store(), ruin);
+    game = std::make_unique<Driver>(options);
+    game->Start();
+  }
+};
+
+class RestoredSave : public Restoring, public testing::WithParamInterface<std::tuple<Stop, Ruin>> {};
+
+TEST_P(RestoredSave, DamageAfterACleanStopLosesNothingAndIsAnnouncedOnce) {
+  const auto [stop, ruin] = GetParam();
+  ReachHome();
+  MakeProgress();
+  const int coins = Prefs::GetInt("Coins");
+  if (stop == Stop::FocusLostThenKilled) {
+    game->SetFocus(false);
+    KillWith(Files::Read(Copy()).value());
+  }
+  RelaunchWithTheSave(ruin);
+  AwaitText("was restored");
+  EXPECT_TRUE(Driver::Shows(Store() + ".damaged-1")) << Situation();
+  EXPECT_EQ(adventure::Completed(), 1);
+  EXPECT_EQ(Prefs::GetInt("Coins"), coins);
+  EXPECT_TRUE(Files::Exists(Store() + ".damaged-1"));
+  Tap("OK");
+  EXPECT_FALSE(Driver::Shows("was restored"));
+  // The menu scene is loaded anew on the way back from the map.
+  Tap("ADVENTURE");
+  AwaitMap();
+  GoHome();
+  EXPECT_FALSE(Driver::Shows("was restored")) << Situation();
+  Reopen();
+  ReachHome();
+  EXPECT_FALSE(Driver::Shows("was restored")) << Situation();
+  EXPECT_EQ(adventure::Completed(), 1);
+}
+
+TEST_F(Restoring, AfterACrashTheOlderCopyIsRestoredAndTheNoticeSaysSinceWhenProgressIsLost) {
+  // A launch with a save, which copies it.
+  Reopen();
+  ReachHome();
+  const int coins = Prefs::GetInt("Coins");
+  const std::string launchCopy = Files::Read(Copy()).value();
+  MakeProgress();
+  ASSERT_NE(Prefs::GetInt("Coins"), coins);
+  KillWith(launchCopy);
+  // Taken at launch, on 4 March 2025 at 9:30 by the player's clock.
+  std::tm taken{.tm_min = 30, .tm_hour = 9, .tm_mday = 4, .tm_mon = 2, .tm_year = 125, .tm_isdst = -1};
+  const std::time_t at = std::mktime(&taken);
+  const timespec times[2] = {{.tv_sec = at}, {.tv_sec = at}};
+  ASSERT_EQ(utimensat(AT_FDCWD, Copy().c_str(), times, 0), 0);
+  RelaunchWithTheSave(Ruin::Zeroed);
+  AwaitText("was restored");
+  EXPECT_TRUE(Driver::Shows("its copy of 2025-03-04 09:30 was restored. Progress made since then is lost."))
+      << Situation();
+  EXPECT_TRUE(Driver::Shows(Store() + ".damaged-1")) << Situation();
+  EXPECT_EQ(adventure::Completed(), 0);
+  EXPECT_EQ(Prefs::GetInt("Coins"), coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, RestoredSave,
+                         testing::Combine(testing::Values(Stop::Quit, Stop::FocusLostThenKilled),
+                                          testing::Values(Ruin::Zeroed, Ruin::Truncated)));
 
 TEST_F(Damage, ALevelThatFailsToLoadLeadsHome) {
   ReachMap();

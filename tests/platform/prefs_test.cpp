@@ -98,6 +98,22 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
   }
 }
 
+TEST_F(PrefsTest, OnlySettlingRefreshesTheGoodCopyAndOnlyWithAFileThatReadsBackWhole) {
+  const std::string copy = folder / "prefs.good.db";
+  SaveCoins(100);
+  Restart();
+  SaveCoins(200);
+  EXPECT_EQ(PrefDatabase::Read(copy), (PrefTable{{"coins", 100}}));
+  device->Settle();
+  EXPECT_EQ(PrefDatabase::Read(copy), (PrefTable{{"coins", 200}}));
+
+  // The game still writes to the file it opened; the one now at the name is damaged.
+  Files::Replace(file, "garbage");
+  SaveCoins(300);
+  device->Settle();
+  EXPECT_EQ(PrefDatabase::Read(copy), (PrefTable{{"coins", 200}}));
+}
+
 TEST_F(PrefsTest, WhenTheCopyIsDamagedTooBothAreKeptAsideAndTheLossIsKnown) {
   const std::string copy = folder / "prefs.good.db";
   const std::vector<std::string> aside = {file + ".damaged-1", copy + ".damaged-1"};

@@ -12,38 +12,59 @@ namespace {
 
 constexpr size_t kKeyBytes = 32;
 
-/// Empty when there is no usable key yet. Throws when there may be one that cannot be read.
-std::string ReadKey(const std::string& path) {
-  std::string key = Files::Read(path).value_or("");
-  if (key.empty() || key.size() == kKeyBytes) return key;
-  Log::Warning("The key of the credentials is damaged; a new one takes its place");
-  return "";
+/// Moves a file that cannot be opened out of the way, so that the player may put it back. Throws when it cannot be
+/// moved.
+void SetAside(const std::string& path, const std::string& why) {
+  try {
+    const std::string aside = Files::SetAside(path);
+    Log::Warning("{} could not be opened ({}); it was set aside as {}", path, why, aside);
+  } catch (const std::system_error& error) {
+    throw std::runtime_error(
+        fmt::format("{} could not be opened ({}) nor moved aside ({}), and is kept as it is", path, why, error.what()));
+  }
 }
 
 }  // namespace
 
 CredentialStore::CredentialStore(std::string path, std::string keyPath, const std::string& deviceId)
     : path(std::move(path)), keyPath(std::move(keyPath)) {
+  ReadKey();
+  Open(deviceId);
+}
+
+void CredentialStore::ReadKey() {
+  std::string why;
   try {
-    key = ReadKey(this->keyPath);
-  } catch (const std::runtime_error& error) {
-    keyUnreadable = true;
-    Log::Warning("Cannot read the key of the credentials: {}", error.what());
+    const auto read = Files::Read(keyPath);
+    if (!read) return;
+    if (read->size() == kKeyBytes) {
+      key = *read;
+      return;
+    }
+    why = fmt::format("it has {} bytes, where a key has {}", read->size(), kKeyBytes);
+  } catch (const std::system_error& error) {
+    why = error.what();
   }
-  try {
-    Open(deviceId);
-  } catch (const std::runtime_error& error) {
-    Log::Warning("Cannot read the credentials: {}", error.what());
-  }
+  Unopened(keyPath, why);
+}
+
+void CredentialStore::Unopened(const std::string& file, const std::string& why) {
+  Log::Warning("Cannot open {}: {}", file, why);
+  toSetAside.emplace(file, why);
 }
 
 void CredentialStore::Open(const std::string& deviceId) {
-  const auto sealed = Files::Read(path);
+  std::optional<std::string> sealed;
+  try {
+    sealed = Files::Read(path);
+  } catch (const std::system_error& error) {
+    return Unopened(path, error.what());
+  }
   if (!sealed) return;
   std::optional<std::string> plain = key.empty() ? std::nullopt : Unseal(key, *sealed);
   const bool sealedByEarlierVersion = !plain;
   if (!plain) plain = Unseal(deviceId, *sealed);
-  if (!plain) throw std::runtime_error("the file is damaged, or its key is gone");
+  if (!plain) return Unopened(path, "it is damaged, or sealed under a key that is not there");
   std::istringstream pairs(*plain);
   for (std::string name, secret; pairs >> std::quoted(name) >> std::quoted(secret);) secrets[name] = secret;
   if (sealedByEarlierVersion) Store();
@@ -63,7 +84,9 @@ bool CredentialStore::Store() {
   std::ostringstream pairs;
   for (const auto& pair : secrets) pairs << std::quoted(pair.first) << std::quoted(pair.second);
   try {
-    if (key.empty() && keyUnreadable) throw std::runtime_error("its key cannot be read");
+    for (auto file = toSetAside.begin(); file != toSetAside.end(); file = toSetAside.erase(file)) {
+      SetAside(file->first, file->second);
+    }
     if (key.empty()) {
       // The key reaches the disk before anything is sealed under it.
       std::string fresh = RandomBytes(kKeyBytes);

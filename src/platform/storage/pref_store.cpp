@@ -1,5 +1,7 @@
 #include "platform/storage/pref_store.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <utility>
 
@@ -18,20 +20,44 @@ std::string FreeAsidePath(const std::string& path) {
   }
 }
 
+/// In local time, as the player's clock showed it.
+DateTime ModificationTime(const std::string& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return {};
+  return (DateTime(1970, 1, 1) + TimeSpan(status.st_mtim.tv_sec * kTicksPerSecond)).ToLocal();
+}
+
 }  // namespace
 
 PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), goodCopyPath(folder + "/prefs.good.db") {
   if (Load()) {
     // A disk that refuses the copy may refuse saves as well, and trying one now lets the player know at once.
-    if (!KeepGoodCopy()) {
+    if (!KeepGoodCopy(values)) {
       probe = true;
       Commit();
     }
     return;
   }
-  const bool hadSave = repair == Repair::SetAside || Files::Exists(goodCopyPath);
-  if (!LoadGoodCopy() && hadSave) lostSave.emplace();
+  const bool damaged = repair == Repair::SetAside;
+  const bool hadSave = damaged || Files::Exists(goodCopyPath);
+  if (LoadGoodCopy()) {
+    goodCopyCurrent = true;
+    if (damaged) restored = RestoredCopy{.copyMade = ModificationTime(goodCopyPath)};
+  } else if (hadSave) {
+    lostSave.emplace();
+  }
   if (repair == Repair::SetAside || goodCopyDamaged) Commit();
+}
+
+void PrefStore::Settle() {
+  Commit();
+  if (failing || goodCopyCurrent || repair != Repair::None || !database) return;
+  // Only what the file gives back is copied, so that a store damaged in this run never overwrites the copy.
+  try {
+    KeepGoodCopy(PrefDatabase::Read(path));
+  } catch (const PrefDatabaseError& error) {
+    Log::Warning("The save {} does not read back ({}); its good copy stays as it was", path, error.what());
+  }
 }
 
 bool PrefStore::Load() {
@@ -61,9 +87,10 @@ bool PrefStore::LoadGoodCopy() {
   }
 }
 
-bool PrefStore::KeepGoodCopy() const {
+bool PrefStore::KeepGoodCopy(const PrefTable& copied) {
   try {
-    PrefDatabase::Create(goodCopyPath, values);
+    PrefDatabase::Create(goodCopyPath, copied);
+    goodCopyCurrent = true;
     return true;
   } catch (const PrefDatabaseError& error) {
     Log::Warning("Cannot copy the save to {}: {}", goodCopyPath, error.what());
@@ -107,6 +134,7 @@ void PrefStore::Commit() {
   saveRequested = false;
   if (changed.empty() && repair != Repair::SetAside && !goodCopyDamaged && !failing && !probe) return;
   probe = false;
+  goodCopyCurrent = false;
   try {
     RepairFile();
     if (!database) database.emplace(path);
@@ -141,6 +169,7 @@ void PrefStore::SetAside(const std::string& file) {
   const std::string aside = FreeAsidePath(file);
   PrefDatabase::Move(file, aside);
   if (lostSave) lostSave->push_back(aside);
+  if (restored) restored->setAside.push_back(aside);
 }
 
 }  // namespace ember

@@ -15,6 +15,9 @@ class PrefStore {
   /// Loads the store and copies it to "prefs.good.db". A damaged file is set aside, and that copy used instead; when
   /// the copy is damaged too, both are set aside and play starts afresh.
   explicit PrefStore(const std::string& folder);
+  /// Commits, and refreshes the good copy once the file reads back whole. For a clean stop and the loss of focus,
+  /// which are rare: a frame's saves never copy.
+  void Settle();
 
   const PrefTable& Values() const { return values; }
   const PrefValue* Find(std::string_view key) const;
@@ -31,6 +34,8 @@ class PrefStore {
   /// Set when there was a save but neither it nor its copy could be read, so that play started afresh: where the
   /// damaged files were moved, which is empty while the disk refuses to move them.
   const std::optional<std::vector<std::string>>& LostSave() const { return lostSave; }
+  /// Set when the save could not be read and the good copy was used instead.
+  const std::optional<RestoredCopy>& Restored() const { return restored; }
 
   /// For tools that must know which keys the game asks for.
   std::function<void(std::string_view key)> onRead;
@@ -41,7 +46,7 @@ class PrefStore {
 
   bool Load();
   bool LoadGoodCopy();
-  bool KeepGoodCopy() const;
+  bool KeepGoodCopy(const PrefTable& copied);
   void RepairFile();
   void SetAside(const std::string& file);
   void MarkChanged(std::string_view key);
@@ -53,9 +58,12 @@ class PrefStore {
   std::optional<PrefDatabase> database;
   Repair repair = Repair::None;
   bool goodCopyDamaged = false;
+  /// Whether the good copy holds what the file holds, so that settling again need not copy.
+  bool goodCopyCurrent = false;
   /// Asks the next commit to find out whether the file takes writes, even with nothing to write.
   bool probe = false;
   std::optional<std::vector<std::string>> lostSave;
+  std::optional<RestoredCopy> restored;
   bool saveRequested = false;
   bool failing = false;
   int framesToRetry = 0;
