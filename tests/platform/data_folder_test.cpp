@@ -132,9 +132,9 @@ TEST(DataFolderTest, NoFileOutsideChangesThroughAHardLinkInTheFolder) {
   TempFolder outside;
   const std::string store = outside / "store.db";
   PrefDatabase::Create(store, {{"coins", 1}});
-  const char* const names[] = {"prefs.db",        "prefs.good.db",     "prefs.db-wal", "prefs.db-shm",
-                               "credentials.dat", "credentials.key",   "apilog.txt",   "remote_values.json",
-                               "analytics.log",   "PvpStatistics.dat", "device_id"};
+  const char* const names[] = {"prefs.db",           "prefs.good.db",   "prefs.db-wal",      "prefs.db-shm",
+                               "prefs.db-journal",   "credentials.dat", "credentials.key",   "apilog.txt",
+                               "remote_values.json", "analytics.log",   "PvpStatistics.dat", "device_id"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     TempFolder folder;
@@ -150,7 +150,7 @@ TEST(DataFolderTest, NoFileOutsideChangesThroughAHardLinkInTheFolder) {
     ASSERT_EQ(link(target.c_str(), (folder / name).c_str()), 0);
 
     ASSERT_EQ(RunWithin(kLongestLaunch, [&] { return LaunchAndPlay(folder.Path()); }), 0);
-    EXPECT_EQ(Files::Read(target), bytes);
+    EXPECT_TRUE(Files::Read(target) == bytes) << "written through the link";
     EXPECT_EQ(Rights(target), 0644);
     // What was played was kept nonetheless.
     const Device device({folder.Path()});
