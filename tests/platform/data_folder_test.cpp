@@ -179,6 +179,20 @@ TEST(DataFolderTest, ASymbolicLinkAtTheStoreIsRefusedByTheOpenItself) {
   EXPECT_EQ(Files::Read(store), bytes);
 }
 
+TEST(DataFolderTest, AFolderReachedThroughALinkHoldsTheSaveAsAnyOther) {
+  TempFolder parent;
+  const std::string folder = parent / "linked";
+  std::filesystem::create_symlink(parent / "real", folder);
+  ASSERT_TRUE(std::filesystem::create_directory(parent / "real"));
+  {
+    Device device({folder});
+    Prefs::SetInt("coins", 5);
+  }
+  const Device device({folder});
+  EXPECT_EQ(Prefs::GetInt("coins"), 5);
+  EXPECT_TRUE(Files::Exists(parent / "real/prefs.db"));
+}
+
 TEST(DataFolderTest, AChosenFolderThatOthersMayChangeIsRefusedAndKeepsItsRights) {
   for (const mode_t rights : {0777, 0770, 0702}) {
     TempFolder folder;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/net/address.h"
@@ -88,13 +89,21 @@ void RemoveForeignSideFiles(const std::string& path) {
   }
 }
 
+/// SQLITE_OPEN_NOFOLLOW refuses a link anywhere in the path, and the folders above the file may rightly be links.
+std::string InRealFolder(const std::string& path) {
+  const std::filesystem::path file(path);
+  std::error_code unresolved;
+  const auto folder = std::filesystem::canonical(file.has_parent_path() ? file.parent_path() : ".", unresolved);
+  return unresolved ? path : (folder / file.filename()).string();
+}
+
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode) : connection(nullptr, sqlite3_close) {
   CheckIsOwnFile(path);
   RemoveForeignSideFiles(path);
   sqlite3* handle = nullptr;
-  const std::string uri = fmt::format("file:{}?{}", PercentEncode(path), mode);
+  const std::string uri = fmt::format("file:{}?{}", PercentEncode(InRealFolder(path)), mode);
   constexpr int kFlags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
   const int code = sqlite3_open_v2(uri.c_str(), &handle, kFlags, nullptr);
   connection.reset(handle);
