@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/own_files.h"
 
 namespace ember {
 namespace {
@@ -35,7 +36,7 @@ struct Entries final : PerRunBase {
   void Load() {
     loaded = true;
     try {
-      std::istringstream file(Files::Read(FilePath()).value_or(""));
+      std::istringstream file(ReadOwnFile(FilePath()).value_or(""));
       std::deque<std::string> stored;
       for (std::string line; std::getline(file, line);) Append(stored, line);
       for (size_t i = currentLogs.size() - unsaved; i < currentLogs.size(); ++i) Append(stored, currentLogs[i]);

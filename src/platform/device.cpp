@@ -35,7 +35,7 @@ bool NeedsLink(const DeviceSettings& settings) {
 struct Device::State {
   explicit State(const DeviceOptions& options)
       : folder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder),
-        lock(folder),
+        lock(folder, options.dataFolder.empty() ? FolderLock::Owner::Game : FolderLock::Owner::Player),
         prefs(folder),
         simulatedStart(options.simulatedStart) {}
 

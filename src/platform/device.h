@@ -29,7 +29,8 @@ struct DeviceOptions {
 /// The machine as the game sees it: settings, storage, clock, network and outside services. One exists at a time.
 class Device {
  public:
-  /// Throws std::runtime_error, with one line that names the key, for bad settings or a data folder that is in use.
+  /// Throws std::runtime_error, with one line that names the key, for bad settings, or the folder, for a data folder
+  /// that is in use or that others may change.
   explicit Device(const DeviceOptions& options);
   /// Settles the preferences and abandons the requests in flight.
   ~Device();

@@ -26,14 +26,36 @@ void WriteAll(const Descriptor& file, const std::string& path, std::string_view 
   }
 }
 
+/// A regular file whose data no other name shares, so that writing it changes nothing outside the folder.
+bool IsOwnFile(const Descriptor& file) {
+  struct stat status {};
+  return fstat(file.number, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
+/// Makes room at a name for a fresh file of the game's.
+void Clear(const std::string& path) {
+  // The other name keeps the shared data, none of which is the game's to move.
+  if (struct stat status{}; lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 1) {
+    if (unlink(path.c_str()) != 0) Fail(path);
+    return;
+  }
+  Files::SetAside(path);
+}
+
 }  // namespace
 
 bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 std::optional<std::string> Files::Read(const std::string& path, size_t limit) {
-  const Descriptor file(path, O_RDONLY);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
   if (file.number < 0 && errno == ENOENT) return std::nullopt;
+  // A socket refuses the open.
+  if (file.number < 0 && errno == ENXIO) throw ForeignFile(path);
   if (file.number < 0) Fail(path);
+  struct stat status {};
+  if (fstat(file.number, &status) != 0) Fail(path);
+  if (!S_ISREG(status.st_mode)) throw ForeignFile(path);
   std::string bytes;
   char block[16384];
   while (const ssize_t count = read(file.number, block, sizeof block)) {
@@ -56,7 +78,16 @@ void Files::Replace(const std::string& path, std::string_view bytes) {
 }
 
 void Files::Append(const std::string& path, std::string_view bytes) {
-  WriteAll(Descriptor(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW), path, bytes);
+  // Checked once open, as the name may change in between. Without O_NONBLOCK, a FIFO would wait for a reader.
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK;
+  {
+    const Descriptor file(path, kFlags);
+    if (file.number >= 0 && IsOwnFile(file)) return WriteAll(file, path, bytes);
+    // A FIFO without a reader and a socket refuse with ENXIO, a folder with EISDIR.
+    if (file.number < 0 && errno != ENOENT && errno != ENXIO && errno != EISDIR) Fail(path);
+    if (file.number >= 0 || errno != ENOENT) Clear(path);
+  }
+  WriteAll(Descriptor(path, kFlags | O_CREAT | O_EXCL), path, bytes);
 }
 
 void Files::CreateEmpty(const std::string& path) {

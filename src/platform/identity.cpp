@@ -5,6 +5,7 @@
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/own_files.h"
 
 namespace ember {
 namespace {
@@ -15,9 +16,8 @@ constexpr size_t kShortestSeed = 32;
 std::string MachineSeed(const std::string& fallbackFile) {
   std::string fresh = NewGuid();
   try {
-    for (const std::string& file : {std::string("/etc/machine-id"), fallbackFile}) {
-      if (auto seed = Files::Read(file); seed && seed->size() >= kShortestSeed) return *seed;
-    }
+    if (auto seed = Files::Read("/etc/machine-id"); seed && seed->size() >= kShortestSeed) return *seed;
+    if (auto seed = ReadOwnFile(fallbackFile); seed && seed->size() >= kShortestSeed) return *seed;
     Files::Replace(fallbackFile, fresh);
   } catch (const std::runtime_error& error) {
     Log::Warning("The device identifier will not outlast this run: {}", error.what());

@@ -11,6 +11,7 @@
 #include "platform/services/services.h"
 #include "platform/storage/credential_store.h"
 #include "platform/storage/folder_lock.h"
+#include "platform/storage/own_files.h"
 #include "platform/storage/pref_store.h"
 #include "support/temp_folder.h"
 
@@ -66,8 +67,10 @@ TEST(DeviceTest, ADataFolderServesOneInstance) {
 
 TEST(DeviceTest, TheDraftsOfAnEarlierRunGoOnlyOnceTheFolderIsOurs) {
   TempFolder folder;
-  const std::vector<std::string> drafts = {"prefs.good.db.new", "credentials.dat.new", "prefs.db.new"};
-  const std::vector<std::string> kept = {"notes.newer", "new", "device_id"};
+  std::vector<std::string> drafts;
+  for (const std::string_view name : kOwnFiles) drafts.push_back(std::string(name) + ".new");
+  // The folder may be one that the player chose, with drafts of their own.
+  const std::vector<std::string> kept = {"notes.newer", "new", "device_id", "notes.new", "thesis.new", ".new"};
   for (const std::string& name : kept) Files::Replace(folder / name, "whole");
   {
     const FolderLock otherInstance(folder.Path());

@@ -10,7 +10,8 @@
 namespace ember {
 namespace {
 
-constexpr const char* kSize = "size=2m";
+/// A tmpfs is open to all unless told otherwise, and the game refuses a data folder that others may change.
+constexpr const char* kMountOptions = "size=2m,mode=700";
 /// Mounts the disk and launches the program on it twice; the launches share the pipe of commands. The pipe is opened
 /// first, so that a failed mount ends the replies rather than leaving the test waiting to write.
 constexpr const char* kLaunches =
@@ -19,11 +20,11 @@ constexpr const char* kLaunches =
 }  // namespace
 
 bool GameOnASmallDisk::CanMount(const std::string& folder) {
-  return Process({"unshare", "--mount", "mount", "-t", "tmpfs", "-o", kSize, "tmpfs", folder}).Wait() == 0;
+  return Process({"unshare", "--mount", "mount", "-t", "tmpfs", "-o", kMountOptions, "tmpfs", folder}).Wait() == 0;
 }
 
 GameOnASmallDisk::GameOnASmallDisk(const std::string& dataFolder)
-    : process({"unshare", "--mount", "sh", "-c", kLaunches, ProgramFolder() + "/playtest", kSize, dataFolder,
+    : process({"unshare", "--mount", "sh", "-c", kLaunches, ProgramFolder() + "/playtest", kMountOptions, dataFolder,
                MakePipe("in")},
               {}, MakePipe("out")),
       replies(pipes / "out"),

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/storage/own_files.h"
 
 namespace ember {
 
@@ -46,10 +47,11 @@ class BinarySerializer {
     Files::Replace(fullPath, writer.bytes);
   }
 
-  /// None when there is no such file; throws std::runtime_error when it holds no such record.
+  /// None when there is no such file, or none of the game's (see ReadOwnFile); throws std::runtime_error when it holds
+  /// no such record.
   template <class Record>
   static std::optional<Record> Deserialize(const std::string& fullPath) {
-    const std::optional<std::string> bytes = Files::Read(fullPath, kLargestFile);
+    const std::optional<std::string> bytes = ReadOwnFile(fullPath, kLargestFile);
     if (!bytes) return std::nullopt;
     Reader reader(*bytes);
     Record record;

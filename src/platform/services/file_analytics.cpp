@@ -45,7 +45,9 @@ void FileAnalytics::Write(const char* kind, std::string_view name, const EventPa
   for (const EventParam& param : params) record["params"][param.name] = param.value;
   const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
   try {
-    if (Files::Exists(path) && std::filesystem::file_size(path) + line.size() > kMaxFileBytes) {
+    // Anything but a file has no size, and Append puts it aside.
+    std::error_code noSize;
+    if (const auto size = std::filesystem::file_size(path, noSize); !noSize && size + line.size() > kMaxFileBytes) {
       std::filesystem::rename(path, path + ".1");
     }
     Files::Append(path, line);

@@ -20,8 +20,12 @@ struct FolderInUse : std::runtime_error {
 /// process however that ends.
 class FolderLock {
  public:
-  /// Throws std::runtime_error when the path is no folder, and FolderInUse when another instance holds it.
-  explicit FolderLock(const std::string& folder);
+  /// The game's own folder, which it keeps its owner's alone, or one that the player chose, whose rights are theirs.
+  enum class Owner { Game, Player };
+
+  /// Throws std::runtime_error when the path is no folder or one that the player chose and others may change, and
+  /// FolderInUse when another instance holds it.
+  explicit FolderLock(const std::string& folder, Owner owner = Owner::Player);
 
  private:
   std::optional<Descriptor> descriptor;

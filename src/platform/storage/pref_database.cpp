@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/net/address.h"
@@ -70,18 +71,44 @@ void RemoveSideFiles(const std::string& path) {
   for (const char* suffix : kSideFiles) unlink((path + suffix).c_str());
 }
 
+/// SQLite would wait forever on a FIFO, and write through a second name of the file to wherever that is. It refuses a
+/// symbolic link itself, when opened with SQLITE_OPEN_NOFOLLOW.
+void CheckIsOwnFile(const std::string& path) {
+  struct stat file {};
+  if (lstat(path.c_str(), &file) != 0 || S_ISLNK(file.st_mode)) return;
+  if (!S_ISREG(file.st_mode)) throw PrefDatabaseError("it is not a regular file", true);
+  if (file.st_nlink > 1) throw PrefDatabaseError("it has another name, maybe outside the folder", true);
+}
+
+/// A real side file has one name, and is a regular file. Anything else at such a name is no part of the store.
+void RemoveForeignSideFiles(const std::string& path) {
+  for (const char* suffix : kSideFiles) {
+    const std::string side = path + suffix;
+    struct stat file {};
+    if (lstat(side.c_str(), &file) == 0 && (!S_ISREG(file.st_mode) || file.st_nlink > 1)) unlink(side.c_str());
+  }
+}
+
+/// SQLITE_OPEN_NOFOLLOW refuses a link anywhere in the path, and the folders above the file may rightly be links.
+std::string InRealFolder(const std::string& path) {
+  const std::filesystem::path file(path);
+  std::error_code unresolved;
+  const auto folder = std::filesystem::canonical(file.has_parent_path() ? file.parent_path() : ".", unresolved);
+  return unresolved ? path : (folder / file.filename()).string();
+}
+
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode) : connection(nullptr, sqlite3_close) {
-  // SQLite would follow it, and write wherever it points.
-  if (struct stat file{}; lstat(path.c_str(), &file) == 0 && S_ISLNK(file.st_mode)) {
-    throw PrefDatabaseError("it is a symbolic link", true);
-  }
+  CheckIsOwnFile(path);
+  RemoveForeignSideFiles(path);
   sqlite3* handle = nullptr;
-  const std::string uri = fmt::format("file:{}?{}", PercentEncode(path), mode);
-  constexpr int kFlags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const std::string uri = fmt::format("file:{}?{}", PercentEncode(InRealFolder(path)), mode);
+  constexpr int kFlags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
   const int code = sqlite3_open_v2(uri.c_str(), &handle, kFlags, nullptr);
   connection.reset(handle);
+  if (sqlite3_extended_errcode(handle) == SQLITE_CANTOPEN_SYMLINK)
+    throw PrefDatabaseError("it is a symbolic link", true);
   Check(handle, code);
 }
 

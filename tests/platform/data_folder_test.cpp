@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+
+#include "engine/scene/faults.h"
+#include "online/api_logger.h"
+#include "online/pvp/pvp_statistics.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/services/services.h"
+#include "platform/storage/credential_store.h"
+#include "platform/storage/pref_database.h"
+#include "platform/storage/pref_store.h"
+#include "playtest/driver.h"
+#include "support/temp_folder.h"
+
+namespace ember {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::chrono::seconds kLongestLaunch(60);
+
+/// Runs the steps in a child process and answers its exit status, or none when it ran past the limit and was killed:
+/// a FIFO can hang a step, and a hung test would stall the suite.
+std::optional<int> RunWithin(std::chrono::seconds limit, const std::function<int()>& steps) {
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) {
+    int status = 2;
+    try {
+      status = steps();
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+    }
+    _exit(status);
+  }
+  for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return std::nullopt;
+}
+
+std::optional<struct stat> Status(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
+mode_t Rights(const std::string& path) { return Status(path).value().st_mode & ALLPERMS; }
+
+bool IsFifo(const std::string& path) {
+  const auto status = Status(path);
+  return status && S_ISFIFO(status->st_mode);
+}
+
+/// A launch to the home screen, and a little of what reads and writes each of the game's files.
+int LaunchAndPlay(const std::string& folder) {
+  Driver game({.dataFolder = folder});
+  Prefs::SetString("UserName", "Tester");
+  game.Start();
+  if (!game.RunUntilScene("Main", 20)) return 3;
+  game.Run(1);
+  Prefs::SetInt("coins", 5);
+  Device::Current().Commit();
+  Device::Current().settings.deviceId = "id";
+  Device::Current().Credentials().Set("password", "secret");
+  Device::Current().GetServices().firebase->LogEvent("event", {});
+  APILogger::Load();
+  APILogger::Log("Login requested");
+  APILogger::Save();
+  PvpStatistics::Initialize();
+  return Faults::All().empty() ? 0 : 4;
+}
+
+TEST(DataFolderTest, ReadingAnythingButAFileNeitherWaitsNorPassesForADiskFailure) {
+  TempFolder folder;
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  EXPECT_EQ(RunWithin(kLongestLaunch,
+                      [&] {
+                        for (const std::string& path : {folder / "fifo", folder.Path()}) {
+                          try {
+                            Files::Read(path);
+                            return 1;
+                          } catch (const ForeignFile& error) {
+                            if (!std::string(error.what()).starts_with(path)) return 1;
+                          }
+                        }
+                        return 0;
+                      }),
+            0);
+}
+
+/// Each of the game's files that is read, with whether the file's reader sets a FIFO there aside.
+struct GameFile {
+  const char* name;
+  bool setAside = true;
+};
+
+void PrintTo(const GameFile& file, std::ostream* out) { *out << file.name; }
+
+class FifoAtAGameName : public testing::TestWithParam<GameFile> {};
+
+TEST_P(FifoAtAGameName, IsSetAsideAndTheGamePlaysOn) {
+  TempFolder folder;
+  const std::string fifo = folder / GetParam().name;
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(RunWithin(kLongestLaunch, [&] { return LaunchAndPlay(folder.Path()); }), 0) << "hung or failed";
+  if (GetParam().setAside) {
+    EXPECT_FALSE(IsFifo(fifo));
+    EXPECT_TRUE(IsFifo(fifo + ".damaged-1"));
+  }
+}
+
+// The credentials' reader treats any file that it cannot read alike; for them the read must only fail at once.
+INSTANTIATE_TEST_SUITE_P(EveryFileThatIsRead, FifoAtAGameName,
+                         testing::Values(GameFile{"prefs.db"}, GameFile{"prefs.good.db"}, GameFile{"apilog.txt"},
+                                         GameFile{"remote_values.json"}, GameFile{"analytics.log"},
+                                         GameFile{"PvpStatistics.dat"}, GameFile{"credentials.dat", false},
+                                         GameFile{"credentials.key", false}));
+
+TEST(DataFolderTest, NoFileOutsideChangesThroughAHardLinkInTheFolder) {
+  TempFolder outside;
+  const std::string store = outside / "store.db";
+  PrefDatabase::Create(store, {{"coins", 1}});
+  const char* const names[] = {"prefs.db",           "prefs.good.db",   "prefs.db-wal",      "prefs.db-shm",
+                               "prefs.db-journal",   "credentials.dat", "credentials.key",   "apilog.txt",
+                               "remote_values.json", "analytics.log",   "PvpStatistics.dat", "device_id"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    TempFolder folder;
+    // A real store, which SQLite would gladly open and write, and a file of text for the others.
+    const std::string target = outside / name;
+    if (std::string(name).starts_with("prefs.db") || std::string(name) == "prefs.good.db") {
+      std::filesystem::copy_file(store, target);
+    } else {
+      Files::Replace(target, "outside\n");
+    }
+    chmod(target.c_str(), 0644);
+    const std::string bytes = Files::Read(target).value();
+    ASSERT_EQ(link(target.c_str(), (folder / name).c_str()), 0);
+
+    ASSERT_EQ(RunWithin(kLongestLaunch, [&] { return LaunchAndPlay(folder.Path()); }), 0);
+    EXPECT_TRUE(Files::Read(target) == bytes) << "written through the link";
+    EXPECT_EQ(Rights(target), 0644);
+    // What was played was kept nonetheless.
+    const Device device({folder.Path()});
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+  }
+}
+
+TEST(DataFolderTest, ASymbolicLinkAtTheStoreIsRefusedByTheOpenItself) {
+  TempFolder outside;
+  TempFolder folder;
+  const std::string store = outside / "store.db";
+  PrefDatabase::Create(store, {{"coins", 1}});
+  const std::string bytes = Files::Read(store).value();
+  const std::string link = folder / "prefs.db";
+  std::filesystem::create_symlink(store, link);
+  for (const auto& open : std::vector<std::function<void()>>{[&] { PrefDatabase{link}.Write({"coins"}, {}); },
+                                                             [&] { PrefDatabase::Read(link); }}) {
+    try {
+      open();
+      ADD_FAILURE() << "opened through the link";
+    } catch (const PrefDatabaseError& error) {
+      EXPECT_TRUE(error.damaged);
+      EXPECT_THAT(error.what(), HasSubstr("symbolic link"));
+    }
+  }
+  EXPECT_EQ(Files::Read(store), bytes);
+}
+
+TEST(DataFolderTest, AFolderReachedThroughALinkHoldsTheSaveAsAnyOther) {
+  TempFolder parent;
+  const std::string folder = parent / "linked";
+  std::filesystem::create_symlink(parent / "real", folder);
+  ASSERT_TRUE(std::filesystem::create_directory(parent / "real"));
+  {
+    Device device({folder});
+    Prefs::SetInt("coins", 5);
+  }
+  const Device device({folder});
+  EXPECT_EQ(Prefs::GetInt("coins"), 5);
+  EXPECT_TRUE(Files::Exists(parent / "real/prefs.db"));
+}
+
+TEST(DataFolderTest, AChosenFolderThatOthersMayChangeIsRefusedAndKeepsItsRights) {
+  for (const mode_t rights : {0777, 0770, 0702}) {
+    TempFolder folder;
+    chmod(folder.Path().c_str(), rights);
+    EXPECT_THAT([&] { Device({folder.Path()}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("--data " + folder.Path() + ": "),
+                                                                          HasSubstr("chmod 700 " + folder.Path()),
+                                                                          testing::Not(HasSubstr("\n")))))
+        << std::oct << rights;
+    EXPECT_EQ(Rights(folder.Path()), rights);
+    EXPECT_FALSE(Files::Exists(folder / "prefs.db"));
+  }
+  TempFolder readable;
+  chmod(readable.Path().c_str(), 0755);
+  EXPECT_NO_THROW(Device({readable.Path()}));
+  EXPECT_EQ(Rights(readable.Path()), 0755);
+}
+
+TEST(DataFolderTest, TheGamesOwnFolderBecomesTheOwnersAlone) {
+  TempFolder home;
+  const char* const before = std::getenv("XDG_DATA_HOME");
+  const std::string saved = before ? before : "";
+  setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+  const std::string folder = home / "emberwake";
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  chmod(folder.c_str(), 0755);
+  {
+    const Device device({});
+    EXPECT_EQ(Rights(folder), 0700);
+    EXPECT_EQ(device.DataPath("prefs.db"), folder + "/prefs.db");
+  }
+  before ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace ember
