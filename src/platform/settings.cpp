@@ -1,25 +1,21 @@
 #include "platform/settings.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 
 #include "platform/files.h"
 #include "platform/net/address.h"
 #include "platform/paths.h"
-#include "platform/storage/descriptor.h"
 
 namespace ember {
 namespace {
@@ -36,25 +32,14 @@ const char* BaseAddress(std::string& value) {
   return Address(value);
 }
 
-/// The bytes of a regular file, or none. The open does not wait, as it would at a FIFO until something wrote to it,
-/// and nothing but a regular file is read: a device could go on for ever.
-std::optional<std::string> ReadRegularFile(const std::string& path) {
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-  struct stat status {};
-  if (file.number < 0 || fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  while (bytes.size() <= Files::kDefaultLimit) {
-    const ssize_t count = read(file.number, buffer, sizeof buffer);
-    if (count == 0) return bytes;
-    if (count < 0 && errno != EINTR) return std::nullopt;
-    if (count > 0) bytes.append(buffer, static_cast<size_t>(count));
-  }
-  return std::nullopt;
-}
-
 bool HoldsCertificate(const std::string& file) {
-  const std::optional<std::string> pem = ReadRegularFile(file);
+  std::optional<std::string> pem;
+  try {
+    // Anything but a regular file is refused without waiting on it, as a FIFO would have the read wait.
+    pem = Files::Read(file);
+  } catch (const std::system_error&) {
+    return false;
+  }
   if (!pem) return false;
   const std::unique_ptr<BIO, int (*)(BIO*)> input(BIO_new_mem_buf(pem->data(), static_cast<int>(pem->size())),
                                                   BIO_free);

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -100,33 +102,26 @@ TEST(DataFolderTest, ReadingAnythingButAFileNeitherWaitsNorPassesForADiskFailure
             0);
 }
 
-/// Each of the game's files that is read, with whether the file's reader sets a FIFO there aside.
-struct GameFile {
-  const char* name;
-  bool setAside = true;
-};
-
-void PrintTo(const GameFile& file, std::ostream* out) { *out << file.name; }
-
-class FifoAtAGameName : public testing::TestWithParam<GameFile> {};
+class FifoAtAGameName : public testing::TestWithParam<const char*> {};
 
 TEST_P(FifoAtAGameName, IsSetAsideAndTheGamePlaysOn) {
   TempFolder folder;
-  const std::string fifo = folder / GetParam().name;
+  const std::string fifo = folder / GetParam();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(RunWithin(kLongestLaunch, [&] { return LaunchAndPlay(folder.Path()); }), 0) << "hung or failed";
-  if (GetParam().setAside) {
-    EXPECT_FALSE(IsFifo(fifo));
-    EXPECT_TRUE(IsFifo(fifo + ".damaged-1"));
-  }
+  EXPECT_FALSE(IsFifo(fifo));
+  EXPECT_TRUE(IsFifo(fifo + ".damaged-1"));
 }
 
-// The credentials' reader treats any file that it cannot read alike; for them the read must only fail at once.
 INSTANTIATE_TEST_SUITE_P(EveryFileThatIsRead, FifoAtAGameName,
-                         testing::Values(GameFile{"prefs.db"}, GameFile{"prefs.good.db"}, GameFile{"apilog.txt"},
-                                         GameFile{"remote_values.json"}, GameFile{"analytics.log"},
-                                         GameFile{"PvpStatistics.dat"}, GameFile{"credentials.dat", false},
-                                         GameFile{"credentials.key", false}));
+                         testing::Values("prefs.db", "prefs.good.db", "apilog.txt", "remote_values.json",
+                                         "analytics.log", "PvpStatistics.dat", "credentials.dat", "credentials.key"),
+                         [](const auto& file) {
+                           std::string name = file.param;
+                           std::ranges::replace_if(
+                               name, [](char c) { return !std::isalnum(c); }, '_');
+                           return name;
+                         });
 
 TEST(DataFolderTest, NoFileOutsideChangesThroughAHardLinkInTheFolder) {
   TempFolder outside;
