@@ -153,6 +153,28 @@ TEST(DataFolderTest, NoFileOutsideChangesThroughAHardLinkInTheFolder) {
   }
 }
 
+TEST(DataFolderTest, AStoreThatSharesItsDataKeepsWhatItHoldsInAFileOfItsOwn) {
+  TempFolder outside;
+  TempFolder folder;
+  const std::string store = outside / "store.db";
+  PrefDatabase::Create(store, {{"stars", 7}});
+  const std::string bytes = Files::Read(store).value();
+  ASSERT_EQ(link(store.c_str(), (folder / "prefs.db").c_str()), 0);
+  {
+    PrefStore prefs(folder.Path());
+    ASSERT_NE(prefs.Find("stars"), nullptr);
+    EXPECT_EQ(*prefs.Find("stars"), PrefValue(7));
+    prefs.Set("coins", 5);
+    prefs.Commit();
+  }
+  struct stat own {};
+  ASSERT_EQ(stat((folder / "prefs.db").c_str(), &own), 0);
+  EXPECT_EQ(own.st_nlink, 1U);
+  EXPECT_EQ(Files::Read(store), bytes);
+  const PrefTable saved = PrefDatabase::Read(folder / "prefs.db");
+  EXPECT_EQ(saved, (PrefTable{{"stars", 7}, {"coins", 5}}));
+}
+
 TEST(DataFolderTest, ASymbolicLinkAtTheStoreIsRefusedByTheOpenItself) {
   TempFolder outside;
   TempFolder folder;

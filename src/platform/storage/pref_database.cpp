@@ -71,13 +71,13 @@ void RemoveSideFiles(const std::string& path) {
   for (const char* suffix : kSideFiles) unlink((path + suffix).c_str());
 }
 
-/// SQLite would wait forever on a FIFO, and write through a second name of the file to wherever that is. It refuses a
-/// symbolic link itself, when opened with SQLITE_OPEN_NOFOLLOW.
-void CheckIsOwnFile(const std::string& path) {
+/// SQLite would wait forever on a FIFO, and write through a second name of the file to wherever that is; reading
+/// one changes nothing. It refuses a symbolic link itself, when opened with SQLITE_OPEN_NOFOLLOW.
+void CheckIsOwnFile(const std::string& path, bool writes) {
   struct stat file {};
   if (lstat(path.c_str(), &file) != 0 || S_ISLNK(file.st_mode)) return;
   if (!S_ISREG(file.st_mode)) throw PrefDatabaseError("it is not a regular file", true);
-  if (file.st_nlink > 1) throw PrefDatabaseError("it has another name, maybe outside the folder", true);
+  if (writes && file.st_nlink > 1) throw PrefDatabaseError("it has another name, maybe outside the folder", true);
 }
 
 /// A real side file has one name, and is a regular file. Anything else at such a name is no part of the store.
@@ -100,7 +100,7 @@ std::string InRealFolder(const std::string& path) {
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode) : connection(nullptr, sqlite3_close) {
-  CheckIsOwnFile(path);
+  CheckIsOwnFile(path, !mode.starts_with("mode=ro"));
   RemoveForeignSideFiles(path);
   sqlite3* handle = nullptr;
   const std::string uri = fmt::format("file:{}?{}", PercentEncode(InRealFolder(path)), mode);
@@ -164,6 +164,11 @@ void PrefDatabase::Create(const std::string& path, const PrefTable& values) {
     database.Write(keys, values);
   }
   Move(draft, path);
+}
+
+bool PrefDatabase::SharesItsData(const std::string& path) {
+  struct stat file {};
+  return lstat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) && file.st_nlink > 1;
 }
 
 void PrefDatabase::Move(const std::string& from, const std::string& to) {

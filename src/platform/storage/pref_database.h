@@ -27,10 +27,13 @@ struct PrefDatabaseError : std::runtime_error {
 /// One SQLite file of preferences. Every failure throws PrefDatabaseError.
 class PrefDatabase {
  public:
-  /// Reads a whole file without writing to it, so it serves on a read-only disk and leaves a damaged file as it is.
+  /// Reads a whole file without writing to it, so it serves on a read-only disk and leaves a damaged file, or one that
+  /// shares its data with another name, as it is.
   static PrefTable Read(const std::string& path);
   /// Puts a complete new file in place, or leaves the old one.
   static void Create(const std::string& path, const PrefTable& values);
+  /// Whether the file has another name, maybe outside the folder, through which a write would change it there.
+  static bool SharesItsData(const std::string& path);
   /// Renames a file, together with its write-ahead log.
   static void Move(const std::string& from, const std::string& to);
 

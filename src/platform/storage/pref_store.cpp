@@ -32,10 +32,8 @@ DateTime ModificationTime(const std::string& file) {
 PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), goodCopyPath(folder + "/prefs.good.db") {
   if (Load()) {
     // A disk that refuses the copy may refuse saves as well, and trying one now lets the player know at once.
-    if (!KeepGoodCopy(values)) {
-      probe = true;
-      Commit();
-    }
+    if (!KeepGoodCopy(values)) probe = true;
+    if (probe || repair == Repair::SetAside) Commit();
     return;
   }
   const bool damaged = repair == Repair::SetAside;
@@ -66,6 +64,11 @@ bool PrefStore::Load() {
   try {
     values = PrefDatabase::Read(path);
     repair = Repair::None;
+    if (PrefDatabase::SharesItsData(path)) {
+      // Its other name may be outside the folder. What it holds is kept, in a file of the game's own.
+      Log::Warning("The save {} has another name, maybe outside the data folder; it is kept in a new file", path);
+      repair = Repair::SetAside;
+    }
     return true;
   } catch (const PrefDatabaseError& error) {
     Log::Error("The save {} cannot be read ({}); going back to the last good copy", path, error.what());
