@@ -11,8 +11,7 @@
 namespace ember {
 
 REGISTER_COMPONENT(SaveNotice);
-REGISTER_COMPONENT(LostSaveNotice);
-REGISTER_COMPONENT(RestoredSaveNotice);
+REGISTER_COMPONENT(DamagedSaveNotice);
 
 namespace {
 
@@ -50,34 +49,22 @@ void SaveNotice::Show() {
   for (const Ref<Object>& shown : whileSaving) SetActive(shown, !failing);
 }
 
-void LostSaveNotice::Describe(Schema<LostSaveNotice>& schema) {
-  schema.Required("popup", &LostSaveNotice::popup)
-      .Required("files", &LostSaveNotice::files)
-      .Field("setAside", &LostSaveNotice::setAside)
-      .Field("leftInPlace", &LostSaveNotice::leftInPlace);
+void DamagedSaveNotice::Describe(Schema<DamagedSaveNotice>& schema) {
+  schema.Required("popup", &DamagedSaveNotice::popup)
+      .Required("about", &DamagedSaveNotice::about)
+      .Required("files", &DamagedSaveNotice::files)
+      .Field("startedAfresh", &DamagedSaveNotice::startedAfresh)
+      .Field("restoredFrom", &DamagedSaveNotice::restoredFrom)
+      .Field("setAside", &DamagedSaveNotice::setAside)
+      .Field("leftInPlace", &DamagedSaveNotice::leftInPlace);
 }
 
-void LostSaveNotice::OnStart() {
+void DamagedSaveNotice::OnStart() {
   const auto lost = Prefs::LostSave();
-  if (!lost || std::exchange(*told, true)) return;
-  files->text = WhereTheyWent(*lost, setAside, leftInPlace);
-  SetActive(popup, true);
-}
-
-void RestoredSaveNotice::Describe(Schema<RestoredSaveNotice>& schema) {
-  schema.Required("popup", &RestoredSaveNotice::popup)
-      .Required("about", &RestoredSaveNotice::about)
-      .Required("files", &RestoredSaveNotice::files)
-      .Field("restoredFrom", &RestoredSaveNotice::restoredFrom)
-      .Field("setAside", &RestoredSaveNotice::setAside)
-      .Field("leftInPlace", &RestoredSaveNotice::leftInPlace);
-}
-
-void RestoredSaveNotice::OnStart() {
   const auto restored = Prefs::RestoredSave();
-  if (!restored || std::exchange(*told, true)) return;
-  about->text = fmt::format(fmt::runtime(restoredFrom), PlainDateTime(restored->copyMade));
-  files->text = WhereTheyWent(restored->setAside, setAside, leftInPlace);
+  if ((!lost && !restored) || std::exchange(*told, true)) return;
+  about->text = restored ? fmt::format(fmt::runtime(restoredFrom), PlainDateTime(restored->copyMade)) : startedAfresh;
+  files->text = WhereTheyWent(restored ? restored->setAside : *lost, setAside, leftInPlace);
   SetActive(popup, true);
 }
 

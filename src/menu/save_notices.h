@@ -26,38 +26,24 @@ class SaveNotice : public Component {
   void Show();
 };
 
-/// Opens `popup` on the first screen when the save could not be read and play started afresh, and tells in `files`
-/// where the damaged files went.
-class LostSaveNotice : public Component {
+/// Opens `popup` on the first screen when the save could not be read: tells in `about` whether play started afresh or
+/// an earlier copy took its place, and when that copy was made, so what was lost; and in `files` where the damaged
+/// files went.
+class DamagedSaveNotice : public Component {
  public:
-  static void Describe(Schema<LostSaveNotice>& schema);
-  void OnStart() override;
-
-  Ref<Object> popup;
-  Ref<Text> files;
-  /// `{}` stands for the files, one a line.
-  std::string setAside = "{}";
-  /// For a disk that refuses to move them; `{}` stands for the folder.
-  std::string leftInPlace = "{}";
-
- private:
-  static inline PerRun<bool> told{false};
-};
-
-/// Opens `popup` on the first screen when the save could not be read and an earlier copy of it took its place: tells
-/// in `about` when that copy was made, so what was lost, and in `files` where the damaged file went.
-class RestoredSaveNotice : public Component {
- public:
-  static void Describe(Schema<RestoredSaveNotice>& schema);
+  static void Describe(Schema<DamagedSaveNotice>& schema);
   void OnStart() override;
 
   Ref<Object> popup;
   Ref<Text> about;
   Ref<Text> files;
-  /// `{}` stands for the date and time of the copy.
+  /// When neither the save nor its copy could be read.
+  std::string startedAfresh;
+  /// When the copy was used; `{}` stands for the date and time it was made.
   std::string restoredFrom = "{}";
-  /// As for `LostSaveNotice`.
+  /// `{}` stands for the files, one a line.
   std::string setAside = "{}";
+  /// For a disk that refuses to move them; `{}` stands for the folder.
   std::string leftInPlace = "{}";
 
  private:

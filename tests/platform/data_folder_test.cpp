@@ -123,10 +123,21 @@ INSTANTIATE_TEST_SUITE_P(EveryFileThatIsRead, FifoAtAGameName,
                            return name;
                          });
 
+/// A real store outside the data folder, which SQLite would gladly open and write, and its bytes as it was made.
+struct OutsideStore {
+  explicit OutsideStore(const PrefTable& values) {
+    PrefDatabase::Create(path, values);
+    bytes = Files::Read(path).value();
+  }
+
+  TempFolder folder;
+  std::string path = folder / "store.db";
+  std::string bytes;
+};
+
 TEST(DataFolderTest, NoFileOutsideChangesThroughAHardLinkInTheFolder) {
+  const OutsideStore store({{"coins", 1}});
   TempFolder outside;
-  const std::string store = outside / "store.db";
-  PrefDatabase::Create(store, {{"coins", 1}});
   const char* const names[] = {"prefs.db",           "prefs.good.db",   "prefs.db-wal",      "prefs.db-shm",
                                "prefs.db-journal",   "credentials.dat", "credentials.key",   "apilog.txt",
                                "remote_values.json", "analytics.log",   "PvpStatistics.dat", "device_id"};
@@ -136,7 +147,7 @@ TEST(DataFolderTest, NoFileOutsideChangesThroughAHardLinkInTheFolder) {
     // A real store, which SQLite would gladly open and write, and a file of text for the others.
     const std::string target = outside / name;
     if (std::string(name).starts_with("prefs.db") || std::string(name) == "prefs.good.db") {
-      std::filesystem::copy_file(store, target);
+      std::filesystem::copy_file(store.path, target);
     } else {
       Files::Replace(target, "outside\n");
     }
@@ -154,12 +165,9 @@ TEST(DataFolderTest, NoFileOutsideChangesThroughAHardLinkInTheFolder) {
 }
 
 TEST(DataFolderTest, AStoreThatSharesItsDataKeepsWhatItHoldsInAFileOfItsOwn) {
-  TempFolder outside;
+  const OutsideStore store({{"stars", 7}});
   TempFolder folder;
-  const std::string store = outside / "store.db";
-  PrefDatabase::Create(store, {{"stars", 7}});
-  const std::string bytes = Files::Read(store).value();
-  ASSERT_EQ(link(store.c_str(), (folder / "prefs.db").c_str()), 0);
+  ASSERT_EQ(link(store.path.c_str(), (folder / "prefs.db").c_str()), 0);
   {
     PrefStore prefs(folder.Path());
     ASSERT_NE(prefs.Find("stars"), nullptr);
@@ -170,19 +178,16 @@ TEST(DataFolderTest, AStoreThatSharesItsDataKeepsWhatItHoldsInAFileOfItsOwn) {
   struct stat own {};
   ASSERT_EQ(stat((folder / "prefs.db").c_str(), &own), 0);
   EXPECT_EQ(own.st_nlink, 1U);
-  EXPECT_EQ(Files::Read(store), bytes);
+  EXPECT_EQ(Files::Read(store.path), store.bytes);
   const PrefTable saved = PrefDatabase::Read(folder / "prefs.db");
   EXPECT_EQ(saved, (PrefTable{{"stars", 7}, {"coins", 5}}));
 }
 
 TEST(DataFolderTest, ASymbolicLinkAtTheStoreIsRefusedByTheOpenItself) {
-  TempFolder outside;
+  const OutsideStore store({{"coins", 1}});
   TempFolder folder;
-  const std::string store = outside / "store.db";
-  PrefDatabase::Create(store, {{"coins", 1}});
-  const std::string bytes = Files::Read(store).value();
   const std::string link = folder / "prefs.db";
-  std::filesystem::create_symlink(store, link);
+  std::filesystem::create_symlink(store.path, link);
   for (const auto& open : std::vector<std::function<void()>>{[&] { PrefDatabase{link}.Write({"coins"}, {}); },
                                                              [&] { PrefDatabase::Read(link); }}) {
     try {
@@ -193,7 +198,7 @@ TEST(DataFolderTest, ASymbolicLinkAtTheStoreIsRefusedByTheOpenItself) {
       EXPECT_THAT(error.what(), HasSubstr("symbolic link"));
     }
   }
-  EXPECT_EQ(Files::Read(store), bytes);
+  EXPECT_EQ(Files::Read(store.path), store.bytes);
 }
 
 TEST(DataFolderTest, AFolderReachedThroughALinkHoldsTheSaveAsAnyOther) {
