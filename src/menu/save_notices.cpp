@@ -56,7 +56,8 @@ void DamagedSaveNotice::Describe(Schema<DamagedSaveNotice>& schema) {
       .Field("startedAfresh", &DamagedSaveNotice::startedAfresh)
       .Field("restoredFrom", &DamagedSaveNotice::restoredFrom)
       .Field("setAside", &DamagedSaveNotice::setAside)
-      .Field("leftInPlace", &DamagedSaveNotice::leftInPlace);
+      .Field("leftInPlace", &DamagedSaveNotice::leftInPlace)
+      .Action("Close", &DamagedSaveNotice::Close);
 }
 
 void DamagedSaveNotice::OnStart() {
@@ -66,6 +67,12 @@ void DamagedSaveNotice::OnStart() {
   about->text = restored ? fmt::format(fmt::runtime(restoredFrom), PlainDateTime(restored->copyMade)) : startedAfresh;
   files->text = WhereTheyWent(restored ? restored->setAside : *lost, setAside, leftInPlace);
   SetActive(popup, true);
+}
+
+void DamagedSaveNotice::Close() {
+  SetActive(popup, false);
+  Prefs::DamagedSaveTold();
+  Prefs::Save();
 }
 
 }  // namespace ember

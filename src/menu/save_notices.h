@@ -28,11 +28,12 @@ class SaveNotice : public Component {
 
 /// Opens `popup` on the first screen when the save could not be read: tells in `about` whether play started afresh or
 /// an earlier copy took its place, and when that copy was made, so what was lost; and in `files` where the damaged
-/// files went.
+/// files went. It opens at every launch until the player closes it (`Close`).
 class DamagedSaveNotice : public Component {
  public:
   static void Describe(Schema<DamagedSaveNotice>& schema);
   void OnStart() override;
+  void Close();
 
   Ref<Object> popup;
   Ref<Text> about;

@@ -9,7 +9,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/storage/own_files.h"
+#include "platform/storage/game_files.h"
 
 namespace ember {
 namespace {
@@ -36,7 +36,7 @@ struct Entries final : PerRunBase {
   void Load() {
     loaded = true;
     try {
-      std::istringstream file(ReadOwnFile(FilePath()).value_or(""));
+      std::istringstream file(ReadOrSetAside(FilePath()).value_or(""));
       std::deque<std::string> stored;
       for (std::string line; std::getline(file, line);) Append(stored, line);
       for (size_t i = currentLogs.size() - unsaved; i < currentLogs.size(); ++i) Append(stored, currentLogs[i]);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/net/address.h"
@@ -30,14 +31,39 @@ bool NeedsLink(const DeviceSettings& settings) {
   return false;
 }
 
+/// How a refusal names the folder: as the option that chose it, or as the game's own.
+std::string Named(const DeviceOptions& options, const std::string& folder) {
+  return options.dataFolder.empty() ? "the data folder " + folder : "--data " + folder;
+}
+
+/// The data folder, where SQLite can open the store's files by their paths.
+std::string UsableFolder(const DeviceOptions& options) {
+  std::string folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+  std::error_code unresolved;
+  const auto real = std::filesystem::weakly_canonical(folder, unresolved);
+  const size_t longest = (unresolved ? folder : real.string()).size() + 1 + PrefDatabase::kLongestName.size();
+  if (longest <= PrefDatabase::kLongestPath) return folder;
+  throw std::runtime_error(fmt::format(
+      "{}: too deep to keep a save in, as the save's files may have paths of at most {} characters; the folder's "
+      "path, links resolved, may have at most {}",
+      Named(options, folder), PrefDatabase::kLongestPath,
+      PrefDatabase::kLongestPath - 1 - PrefDatabase::kLongestName.size()));
+}
+
 }  // namespace
 
 struct Device::State {
   explicit State(const DeviceOptions& options)
-      : folder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder),
+      : folder(UsableFolder(options)),
         lock(folder, options.dataFolder.empty() ? FolderLock::Owner::Game : FolderLock::Owner::Player),
         prefs(folder),
-        simulatedStart(options.simulatedStart) {}
+        simulatedStart(options.simulatedStart) {
+    // The player chose the folder, and would rather fix it than play on unsaved.
+    if (prefs.Unopened() && !options.dataFolder.empty()) {
+      throw std::runtime_error(
+          fmt::format("{}: {}; the save is kept as it is", Named(options, folder), *prefs.Unopened()));
+    }
+  }
 
   std::string folder;
   FolderLock lock;

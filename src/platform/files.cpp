@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fmt/format.h>
+#include <sys/time.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -10,8 +11,6 @@
 
 namespace ember {
 namespace {
-
-constexpr mode_t kPrivateFolder = 0700;
 
 [[noreturn]] void Fail(const std::string& path, int error = errno) {
   throw std::system_error(error, std::generic_category(), path);
@@ -26,29 +25,54 @@ void WriteAll(const Descriptor& file, const std::string& path, std::string_view 
   }
 }
 
-/// A regular file whose data no other name shares, so that writing it changes nothing outside the folder.
-bool IsOwnFile(const Descriptor& file) {
+FileKind KindBehind(const Descriptor& file) {
   struct stat status {};
-  return fstat(file.number, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+  return fstat(file.number, &status) == 0 ? KindOf(status) : FileKind::Foreign;
 }
 
-/// Makes room at a name for a fresh file of the game's.
-void Clear(const std::string& path) {
-  // The other name keeps the shared data, none of which is the game's to move.
-  if (struct stat status{}; lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 1) {
-    if (unlink(path.c_str()) != 0) Fail(path);
-    return;
+bool SameFile(const std::string& one, const std::string& other) {
+  struct stat first {};
+  struct stat second {};
+  return lstat(one.c_str(), &first) == 0 && lstat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+/// A file system that cannot rename without replacing says so with EINVAL; one without hard links refuses the link.
+bool LinkUnsupported(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV; }
+
+/// Copies the bytes from one open file to another, and the time of the last change with them.
+void CopyInto(const Descriptor& from, const Descriptor& to, const std::string& path) {
+  char block[65536];
+  while (const ssize_t count = read(from.number, block, sizeof block)) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) Fail(path);
+    WriteAll(to, path, {block, static_cast<size_t>(count)});
   }
-  Files::SetAside(path);
+  struct stat status {};
+  if (fstat(from.number, &status) != 0) Fail(path);
+  const timespec times[2] = {status.st_atim, status.st_mtim};
+  if (futimens(to.number, times) != 0 || fsync(to.number) != 0) Fail(path);
 }
 
 }  // namespace
 
+FileKind KindOf(const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return FileKind::Foreign;
+  return status.st_nlink > 1 ? FileKind::Shared : FileKind::Unshared;
+}
+
+FileKind KindAt(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0) return KindOf(status);
+  if (errno == ENOENT) return FileKind::None;
+  Fail(path);
+}
+
 bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 std::optional<std::string> Files::Read(const std::string& path, size_t limit) {
-  // Without O_NONBLOCK, opening a FIFO waits for a writer.
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer; without O_NOCTTY, a terminal becomes the game's own.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (file.number < 0 && errno == ENOENT) return std::nullopt;
   // A socket refuses the open.
   if (file.number < 0 && errno == ENXIO) throw ForeignFile(path);
@@ -78,14 +102,21 @@ void Files::Replace(const std::string& path, std::string_view bytes) {
 }
 
 void Files::Append(const std::string& path, std::string_view bytes) {
-  // Checked once open, as the name may change in between. Without O_NONBLOCK, a FIFO would wait for a reader.
-  constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK;
-  {
+  // Without O_NONBLOCK, a FIFO would wait for a reader.
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  for (bool unshared = false;; unshared = true) {
+    // What is written to is judged by the open file, not by its name, which may change in between.
     const Descriptor file(path, kFlags);
-    if (file.number >= 0 && IsOwnFile(file)) return WriteAll(file, path, bytes);
-    // A FIFO without a reader and a socket refuse with ENXIO, a folder with EISDIR.
+    const FileKind kind = file.number >= 0 ? KindBehind(file) : FileKind::None;
+    if (kind == FileKind::Unshared) return WriteAll(file, path, bytes);
+    if (kind == FileKind::Shared && !unshared) {
+      Unshare(path);
+      continue;
+    }
+    // A FIFO without a reader and a socket refuse with ENXIO, a folder with EISDIR: those are set aside.
     if (file.number < 0 && errno != ENOENT && errno != ENXIO && errno != EISDIR) Fail(path);
-    if (file.number >= 0 || errno != ENOENT) Clear(path);
+    if (file.number >= 0 || errno != ENOENT) SetAside(path);
+    break;
   }
   WriteAll(Descriptor(path, kFlags | O_CREAT | O_EXCL), path, bytes);
 }
@@ -110,13 +141,49 @@ std::error_code Files::CreateFolder(const std::string& path) {
   return {};
 }
 
-std::string Files::SetAside(const std::string& path) {
+void Files::Unshare(const std::string& path) {
+  const Descriptor original(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (original.number < 0 || KindBehind(original) != FileKind::Shared) return;
+  const std::string draft = path + ".new";
+  unlink(draft.c_str());
+  const Descriptor copy(draft, O_WRONLY | O_CREAT | O_EXCL);
+  if (copy.number < 0) Fail(path);
+  CopyInto(original, copy, path);
+  // The rename takes only this name from the shared file.
+  if (rename(draft.c_str(), path.c_str()) != 0) Fail(path);
+}
+
+std::string Files::AsideName(const std::string& path) {
   for (int number = 1;; ++number) {
     std::string aside = fmt::format("{}.damaged-{}", path, number);
-    // Never over a file set aside earlier.
-    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
-    if (errno != EEXIST) Fail(path);
+    if (KindAt(aside) == FileKind::None || SameFile(path, aside)) return aside;
   }
+}
+
+std::string Files::SetAside(const std::string& path) {
+  // Another file may take the free name in between; then the next one is tried.
+  for (;;) {
+    std::string aside = AsideName(path);
+    if (MoveWithoutReplacing(path, aside)) return aside;
+  }
+}
+
+void Files::KeepAs(const std::string& from, const std::string& to) {
+  if (SameFile(from, to) || link(from.c_str(), to.c_str()) == 0) return;
+  if (!LinkUnsupported(errno) || !MoveWithoutReplacing(from, to)) Fail(from);
+}
+
+bool Files::MoveWithoutReplacing(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EINVAL && link(from.c_str(), to.c_str()) == 0) {
+    if (unlink(from.c_str()) != 0) Fail(from);
+    return true;
+  }
+  if (errno != EEXIST) Fail(from);
+  // A link and an unlink cut short leave the file at both names.
+  if (!SameFile(from, to)) return false;
+  if (unlink(from.c_str()) != 0) Fail(from);
+  return true;
 }
 
 }  // namespace ember

@@ -5,7 +5,7 @@
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/storage/own_files.h"
+#include "platform/storage/game_files.h"
 
 namespace ember {
 namespace {
@@ -17,7 +17,7 @@ std::string MachineSeed(const std::string& fallbackFile) {
   std::string fresh = NewGuid();
   try {
     if (auto seed = Files::Read("/etc/machine-id"); seed && seed->size() >= kShortestSeed) return *seed;
-    if (auto seed = ReadOwnFile(fallbackFile); seed && seed->size() >= kShortestSeed) return *seed;
+    if (auto seed = ReadOrSetAside(fallbackFile); seed && seed->size() >= kShortestSeed) return *seed;
     Files::Replace(fallbackFile, fresh);
   } catch (const std::runtime_error& error) {
     Log::Warning("The device identifier will not outlast this run: {}", error.what());

@@ -59,5 +59,6 @@ void Prefs::Save() { Store().RequestSave(); }
 bool Prefs::SavesFail() { return Store().Failing(); }
 std::optional<std::vector<std::string>> Prefs::LostSave() { return Store().LostSave(); }
 std::optional<RestoredCopy> Prefs::RestoredSave() { return Store().Restored(); }
+void Prefs::DamagedSaveTold() { Store().DamageTold(); }
 
 }  // namespace ember

@@ -51,10 +51,13 @@ class Prefs {
   /// written once the disk allows.
   static bool SavesFail();
   /// Set when the save on the disk could not be read at all at launch, so that play started afresh: where its damaged
-  /// files were set aside, or nothing while the disk refuses to move them.
+  /// files were set aside, or nothing while the disk refuses to move them. It stays set, in this run and the next,
+  /// until DamagedSaveTold.
   static std::optional<std::vector<std::string>> LostSave();
   /// Set when the save could not be read at launch and an earlier copy of it was restored.
   static std::optional<RestoredCopy> RestoredSave();
+  /// The player has read what LostSave or RestoredSave tells; until then it is told at every launch.
+  static void DamagedSaveTold();
 };
 
 }  // namespace ember

@@ -92,9 +92,20 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     Files::Replace(file, damage);
     Restart();
     EXPECT_EQ(Prefs::GetInt("coins"), 100);
-    EXPECT_EQ(OnDisk(), (PrefTable{{"coins", 100}}));
-    EXPECT_EQ(Files::Read(file + ".damaged-" + std::to_string(number)), damage);
+    EXPECT_EQ(std::get<int>(OnDisk().at("coins")), 100);
+    const std::string aside = file + ".damaged-" + std::to_string(number);
+    EXPECT_EQ(Files::Read(aside), damage);
+    ASSERT_TRUE(Prefs::RestoredSave());
+    EXPECT_EQ(Prefs::RestoredSave()->setAside, std::vector{aside});
     EXPECT_EQ(Prefs::LostSave(), std::nullopt);
+    // Told until the player has read it.
+    Restart();
+    ASSERT_TRUE(Prefs::RestoredSave());
+    EXPECT_EQ(Prefs::RestoredSave()->setAside, std::vector{aside});
+    Prefs::DamagedSaveTold();
+    Restart();
+    EXPECT_EQ(Prefs::RestoredSave(), std::nullopt);
+    EXPECT_EQ(OnDisk(), (PrefTable{{"coins", 100}}));
   }
 }
 
@@ -124,10 +135,13 @@ TEST_F(PrefsTest, WhenTheCopyIsDamagedTooBothAreKeptAsideAndTheLossIsKnown) {
     if (storeRemains) Files::Replace(file, "garbage");
     Files::Replace(copy, "rubbish");
     Restart();
-    EXPECT_TRUE(Prefs::All().empty());
+    EXPECT_FALSE(Prefs::HasKey("coins"));
     const std::vector<std::string> expected(aside.begin() + (storeRemains ? 0 : 1), aside.end());
     EXPECT_EQ(Prefs::LostSave(), expected);
     SaveCoins(7);
+    Restart();
+    EXPECT_EQ(Prefs::LostSave(), expected);
+    Prefs::DamagedSaveTold();
     Restart();
     EXPECT_EQ(Prefs::LostSave(), std::nullopt);
     EXPECT_EQ(OnDisk(), (PrefTable{{"coins", 7}}));

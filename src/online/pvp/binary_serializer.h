@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "platform/storage/own_files.h"
+#include "platform/storage/game_files.h"
 
 namespace ember {
 
@@ -47,11 +47,11 @@ class BinarySerializer {
     Files::Replace(fullPath, writer.bytes);
   }
 
-  /// None when there is no such file, or none of the game's (see ReadOwnFile); throws std::runtime_error when it holds
+  /// None when there is no such file, or none of the game's (see ReadOrSetAside); throws std::runtime_error when it holds
   /// no such record.
   template <class Record>
   static std::optional<Record> Deserialize(const std::string& fullPath) {
-    const std::optional<std::string> bytes = ReadOwnFile(fullPath, kLargestFile);
+    const std::optional<std::string> bytes = ReadOrSetAside(fullPath, kLargestFile);
     if (!bytes) return std::nullopt;
     Reader reader(*bytes);
     Record record;

@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/net/http.h"
-#include "platform/storage/own_files.h"
+#include "platform/storage/game_files.h"
 
 namespace ember {
 namespace {
@@ -25,7 +25,7 @@ std::optional<RemoteValues::Table> ParseTable(const std::string& text) {
 
 JsonRemoteValues::JsonRemoteValues(Device& device) : device(device), path(device.DataPath("remote_values.json")) {
   try {
-    active = ParseTable(ReadOwnFile(path).value_or("")).value_or(Table());
+    active = ParseTable(ReadOrSetAside(path).value_or("")).value_or(Table());
   } catch (const std::system_error& error) {
     Log::Warning("Cannot read the remote values: {}", error.what());
   }

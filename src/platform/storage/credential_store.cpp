@@ -12,18 +12,6 @@ namespace {
 
 constexpr size_t kKeyBytes = 32;
 
-/// Moves a file that cannot be opened out of the way, so that the player may put it back. Throws when it cannot be
-/// moved.
-void SetAside(const std::string& path, const std::string& why) {
-  try {
-    const std::string aside = Files::SetAside(path);
-    Log::Warning("{} could not be opened ({}); it was set aside as {}", path, why, aside);
-  } catch (const std::system_error& error) {
-    throw std::runtime_error(
-        fmt::format("{} could not be opened ({}) nor moved aside ({}), and is kept as it is", path, why, error.what()));
-  }
-}
-
 }  // namespace
 
 CredentialStore::CredentialStore(std::string path, std::string keyPath, const std::string& deviceId)
@@ -84,8 +72,10 @@ bool CredentialStore::Store() {
   std::ostringstream pairs;
   for (const auto& pair : secrets) pairs << std::quoted(pair.first) << std::quoted(pair.second);
   try {
+    // Set aside so that the player may put them back, and never written over while they cannot be moved.
     for (auto file = toSetAside.begin(); file != toSetAside.end(); file = toSetAside.erase(file)) {
-      SetAside(file->first, file->second);
+      Log::Warning("{} could not be opened ({}); it was set aside as {}", file->first, file->second,
+                   Files::SetAside(file->first));
     }
     if (key.empty()) {
       // The key reaches the disk before anything is sealed under it.

@@ -13,7 +13,6 @@
 namespace ember {
 namespace {
 
-constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
 
 /// Others who may change the folder could swap the game's files for links, or read what it keeps there.
@@ -27,7 +26,7 @@ void KeepFolderSafe(const Descriptor& folder, const std::string& path, FolderLoc
         "--data {}: the folder may be changed by other users; make it yours alone with chmod 700 {}", path, path));
   }
   // An earlier start made it under the umask.
-  if (rights != kPrivateFolder && fchmod(folder.number, kPrivateFolder) != 0) {
+  if (rights != Files::kPrivateFolder && fchmod(folder.number, Files::kPrivateFolder) != 0) {
     Log::Warning("Cannot keep the data folder {} private: {}", path, std::strerror(errno));
   }
 }
@@ -47,7 +46,7 @@ FolderLock::FolderLock(const std::string& folder, Owner owner) {
   if (!locked && descriptor->number >= 0 && errno == EWOULDBLOCK) throw FolderInUse(folder);
   // Without the lock another instance may be writing them.
   if (locked) RemoveDrafts(folder);
-  KeepOwnFilesPrivate(folder);
+  KeepGameFilesPrivate(folder);
 }
 
 }  // namespace ember

@@ -9,19 +9,30 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/net/address.h"
+#include "platform/storage/game_files.h"
 #include "platform/stored_integer.h"
 
 namespace ember {
-namespace {
 
-constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+/// How a read can open the store without writing: with SQLite's index of the log in its own file, which it updates;
+/// with the index in memory, where the index file is another's or none; or with no log at all, where that is no file.
+enum class ReadWay { OwnIndex, MemoryIndex, WithoutLog };
+
+namespace {
 
 int Check(sqlite3* connection, int code) {
   if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
   // With fixed statements, the generic error means that the table is not ours or not there.
   const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-  throw PrefDatabaseError(sqlite3_errmsg(connection), damaged);
+  std::string message = sqlite3_errmsg(connection);
+  // Where the disk refused, its reason says more than SQLite's.
+  const int primary = sqlite3_extended_errcode(connection) & 0xff;
+  if (const int error = sqlite3_system_errno(connection);
+      error && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR))
+    message += fmt::format(" ({})", std::strerror(error));
+  throw PrefDatabaseError(message, damaged);
 }
 
 void Execute(sqlite3* connection, const char* sql) {
@@ -67,26 +78,69 @@ class Statement {
   sqlite3_stmt* handle = nullptr;
 };
 
-void RemoveSideFiles(const std::string& path) {
-  for (const char* suffix : kSideFiles) unlink((path + suffix).c_str());
+template <class Each>
+void ForEachSideFile(const std::string& path, Each each) {
+  for (const std::string_view side : kStoreSides) each(path + std::string(side));
 }
 
-/// SQLite would wait forever on a FIFO, and write through a second name of the file to wherever that is; reading
-/// one changes nothing. It refuses a symbolic link itself, when opened with SQLITE_OPEN_NOFOLLOW.
-void CheckIsOwnFile(const std::string& path, bool writes) {
+FileKind KindOrRefusal(const std::string& path) {
+  try {
+    return KindAt(path);
+  } catch (const std::system_error& error) {
+    throw PrefDatabaseError(error.what(), false);
+  }
+}
+
+/// SQLite would wait forever on a FIFO. It refuses a symbolic link itself, when opened with SQLITE_OPEN_NOFOLLOW.
+void CheckIsAFile(const std::string& path) {
   struct stat file {};
   if (lstat(path.c_str(), &file) != 0 || S_ISLNK(file.st_mode)) return;
-  if (!S_ISREG(file.st_mode)) throw PrefDatabaseError("it is not a regular file", true);
-  if (writes && file.st_nlink > 1) throw PrefDatabaseError("it has another name, maybe outside the folder", true);
+  if (KindOf(file) == FileKind::Foreign) throw PrefDatabaseError("it is not a regular file", true);
 }
 
-/// A real side file has one name, and is a regular file. Anything else at such a name is no part of the store.
-void RemoveForeignSideFiles(const std::string& path) {
-  for (const char* suffix : kSideFiles) {
-    const std::string side = path + suffix;
-    struct stat file {};
-    if (lstat(side.c_str(), &file) == 0 && (!S_ISREG(file.st_mode) || file.st_nlink > 1)) unlink(side.c_str());
+/// Before a write: SQLite would write through another name of a file to wherever that is, and take whatever is at a
+/// side file's name for the store's own.
+void TakeOwnNames(const std::string& path) {
+  try {
+    Files::Unshare(path);
+    ForEachSideFile(path, [](const std::string& side) {
+      const FileKind kind = KindAt(side);
+      if (kind == FileKind::Shared) Files::Unshare(side);
+      if (kind == FileKind::Foreign)
+        Log::Warning("{} is not a regular file; set aside as {}", side, Files::SetAside(side));
+    });
+  } catch (const std::system_error& error) {
+    throw PrefDatabaseError(error.what(), false);
   }
+}
+
+ReadWay WayToRead(const std::string& path) {
+  if (KindOrRefusal(path + "-wal") == FileKind::Foreign) return ReadWay::WithoutLog;
+  bool allOwn = true;
+  ForEachSideFile(path, [&allOwn](const std::string& side) {
+    const FileKind kind = KindOrRefusal(side);
+    allOwn = allOwn && (kind == FileKind::None || kind == FileKind::Unshared);
+  });
+  return allOwn ? ReadWay::OwnIndex : ReadWay::MemoryIndex;
+}
+
+constexpr std::string_view ModeOf(ReadWay way) {
+  switch (way) {
+    case ReadWay::OwnIndex: return "mode=ro";
+    // No locks, which a read-only file cannot take exclusively, and no index file.
+    case ReadWay::MemoryIndex: return "mode=ro&vfs=unix-none";
+    case ReadWay::WithoutLog: return "mode=ro&immutable=1";
+  }
+  return "";
+}
+
+bool HoldsALog(const std::string& path) {
+  struct stat log {};
+  return lstat((path + "-wal").c_str(), &log) == 0 && log.st_size > 0;
+}
+
+void RemoveSideFiles(const std::string& path) {
+  ForEachSideFile(path, [](const std::string& side) { unlink(side.c_str()); });
 }
 
 /// SQLITE_OPEN_NOFOLLOW refuses a link anywhere in the path, and the folders above the file may rightly be links.
@@ -100,8 +154,8 @@ std::string InRealFolder(const std::string& path) {
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode) : connection(nullptr, sqlite3_close) {
-  CheckIsOwnFile(path, !mode.starts_with("mode=ro"));
-  RemoveForeignSideFiles(path);
+  CheckIsAFile(path);
+  if (!mode.starts_with("mode=ro")) TakeOwnNames(path);
   sqlite3* handle = nullptr;
   const std::string uri = fmt::format("file:{}?{}", PercentEncode(InRealFolder(path)), mode);
   constexpr int kFlags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
@@ -109,7 +163,12 @@ PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode) : con
   connection.reset(handle);
   if (sqlite3_extended_errcode(handle) == SQLITE_CANTOPEN_SYMLINK)
     throw PrefDatabaseError("it is a symbolic link", true);
-  Check(handle, code);
+  // Opening reads nothing of the file yet, so what fails here is never the file's contents.
+  try {
+    Check(handle, code);
+  } catch (const PrefDatabaseError& error) {
+    throw PrefDatabaseError(error.what(), false);
+  }
 }
 
 PrefDatabase::PrefDatabase(const std::string& path) : PrefDatabase(path, "mode=rw") {
@@ -118,21 +177,29 @@ PrefDatabase::PrefDatabase(const std::string& path) : PrefDatabase(path, "mode=r
   Execute(connection.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON");
 }
 
+PrefTable PrefDatabase::Read(const std::string& path, ReadWay way) {
+  PrefDatabase database(path, ModeOf(way));
+  // Set before the first read, this keeps SQLite from ever opening the index file.
+  if (way == ReadWay::MemoryIndex) Execute(database.connection.get(), "PRAGMA locking_mode = EXCLUSIVE");
+  return database.ReadAll();
+}
+
 PrefTable PrefDatabase::Read(const std::string& path) {
+  const ReadWay way = WayToRead(path);
+  if (way != ReadWay::OwnIndex) return Read(path, way);
   try {
-    return PrefDatabase(path, "mode=ro").ReadAll();
+    return Read(path, way);
   } catch (const PrefDatabaseError& error) {
     if (error.damaged) throw;
   }
-  // Reading a write-ahead log needs an index file, which a full or read-only disk refuses. This way keeps the index in
-  // memory; the next does without the log.
+  // Reading a write-ahead log needs an index file, which a full or read-only disk refuses. The next way keeps the
+  // index in memory, and the last does without the log, which is only right where there is none.
   try {
-    PrefDatabase database(path, "mode=ro&vfs=unix-none");
-    Execute(database.connection.get(), "PRAGMA locking_mode = EXCLUSIVE");
-    return database.ReadAll();
-  } catch (const PrefDatabaseError&) {
-    return PrefDatabase(path, "mode=ro&immutable=1").ReadAll();
+    return Read(path, ReadWay::MemoryIndex);
+  } catch (const PrefDatabaseError& error) {
+    if (error.damaged || HoldsALog(path)) throw;
   }
+  return Read(path, ReadWay::WithoutLog);
 }
 
 PrefTable PrefDatabase::ReadAll() {
@@ -145,7 +212,8 @@ PrefTable PrefDatabase::ReadAll() {
   return values;
 }
 
-void PrefDatabase::Create(const std::string& path, const PrefTable& values) {
+void PrefDatabase::Create(const std::string& path, const PrefTable& values,
+                          const std::function<void()>& beforeReplacing) {
   const std::string draft = path + ".new";
   // SQLite would make it readable by all; its side files take the rights of the database.
   try {
@@ -163,18 +231,23 @@ void PrefDatabase::Create(const std::string& path, const PrefTable& values) {
             "PRAGMA synchronous = FULL");
     database.Write(keys, values);
   }
-  Move(draft, path);
+  try {
+    if (beforeReplacing) beforeReplacing();
+  } catch (const std::system_error& error) {
+    throw PrefDatabaseError(error.what(), false);
+  }
+  // Side files left at the name belong to the file that is replaced.
+  RemoveSideFiles(path);
+  if (rename(draft.c_str(), path.c_str()) != 0) throw PrefDatabaseError(std::strerror(errno), false);
 }
 
-bool PrefDatabase::SharesItsData(const std::string& path) {
-  struct stat file {};
-  return lstat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) && file.st_nlink > 1;
-}
-
-void PrefDatabase::Move(const std::string& from, const std::string& to) {
-  RemoveSideFiles(to);
-  if (rename(from.c_str(), to.c_str()) != 0) throw PrefDatabaseError(std::strerror(errno), false);
-  for (const char* suffix : kSideFiles) rename((from + suffix).c_str(), (to + suffix).c_str());
+void PrefDatabase::KeepAs(const std::string& path, const std::string& aside) {
+  Files::KeepAs(path, aside);
+  ForEachSideFile(path, [&](const std::string& side) {
+    const std::string sideAside = aside + side.substr(path.size());
+    if (Files::Exists(side) && !Files::MoveWithoutReplacing(side, sideAside))
+      Log::Warning("{} stays where it is, as {} is taken", side, sideAside);
+  });
 }
 
 void PrefDatabase::Write(const PrefKeys& keys, const PrefTable& values) {

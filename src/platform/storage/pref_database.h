@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -11,6 +12,8 @@ struct sqlite3;
 
 namespace ember {
 
+enum class ReadWay;
+
 /// Lets a table with string keys be searched by string_view.
 struct PrefKeyHash : std::hash<std::string_view> {
   using is_transparent = void;
@@ -20,24 +23,33 @@ using PrefKeys = std::set<std::string, std::less<>>;
 
 struct PrefDatabaseError : std::runtime_error {
   PrefDatabaseError(const std::string& message, bool damaged) : runtime_error(message), damaged(damaged) {}
-  /// The file's contents are at fault, rather than the disk or its permissions.
+  /// The file is no store, or a damaged one: its contents are at fault, rather than the disk, its permissions or
+  /// another program that holds it.
   bool damaged;
 };
 
 /// One SQLite file of preferences. Every failure throws PrefDatabaseError.
 class PrefDatabase {
  public:
-  /// Reads a whole file without writing to it, so it serves on a read-only disk and leaves a damaged file, or one that
-  /// shares its data with another name, as it is.
-  static PrefTable Read(const std::string& path);
-  /// Puts a complete new file in place, or leaves the old one.
-  static void Create(const std::string& path, const PrefTable& values);
-  /// Whether the file has another name, maybe outside the folder, through which a write would change it there.
-  static bool SharesItsData(const std::string& path);
-  /// Renames a file, together with its write-ahead log.
-  static void Move(const std::string& from, const std::string& to);
+  /// SQLite opens no file whose path is longer.
+  static constexpr size_t kLongestPath = 504;
+  /// The longest name of a file of the store that SQLite opens: the copy's draft.
+  static constexpr std::string_view kLongestName = "prefs.good.db.new";
 
-  /// Opens an existing file for writing, which fails where the file cannot be changed.
+  /// Reads a whole file. It changes neither the file nor its log, and writes nothing through another name of any of
+  /// the store's files, so it serves on a read-only disk and leaves a damaged file, or one that shares its data with
+  /// another name, as it is.
+  static PrefTable Read(const std::string& path);
+  /// Puts a complete new file in place, or leaves the old one. `beforeReplacing` runs once the new file is whole,
+  /// just before it takes the old one's place.
+  static void Create(const std::string& path, const PrefTable& values,
+                     const std::function<void()>& beforeReplacing = nullptr);
+  /// Gives a file the name `aside` as well (Files::KeepAs), and moves its side files there, so that a Create at
+  /// `path` takes its place while it stays whole at `aside`.
+  static void KeepAs(const std::string& path, const std::string& aside);
+
+  /// Opens an existing file for writing, which fails where the file cannot be changed. The file and its side files
+  /// are first given names of their own (Files::Unshare), and anything but a file at a side file's name is set aside.
   explicit PrefDatabase(const std::string& path);
   /// In one transaction, writes those `keys` that are in `values` and deletes the others. After a failure the object
   /// must be dropped, which rolls the transaction back.
@@ -45,6 +57,7 @@ class PrefDatabase {
 
  private:
   PrefDatabase(const std::string& path, std::string_view mode);
+  static PrefTable Read(const std::string& path, ReadWay way);
   PrefTable ReadAll();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;

@@ -1,8 +1,11 @@
 #include "platform/storage/pref_store.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <utility>
 
 #include "platform/files.h"
@@ -13,12 +16,15 @@ namespace {
 
 constexpr int kRetryFrames = 60;
 
-std::string FreeAsidePath(const std::string& path) {
-  for (int number = 1;; ++number) {
-    std::string aside = fmt::format("{}.damaged-{}", path, number);
-    if (!Files::Exists(aside)) return aside;
-  }
-}
+/// The notice of damage that waits for the player: "restored" or "afresh".
+constexpr std::string_view kNoticeKey = "SaveDamaged";
+/// For a restored copy: when it was made, in local time.
+constexpr std::string_view kCopyMadeKey = "SaveDamaged_copyMade";
+/// Where the damaged files went, one a line; empty while they could not be moved.
+constexpr std::string_view kSetAsideKey = "SaveDamaged_setAside";
+
+constexpr std::string_view kRestored = "restored";
+constexpr std::string_view kAfresh = "afresh";
 
 /// In local time, as the player's clock showed it.
 DateTime ModificationTime(const std::string& file) {
@@ -27,66 +33,91 @@ DateTime ModificationTime(const std::string& file) {
   return (DateTime(1970, 1, 1) + TimeSpan(status.st_mtim.tv_sec * kTicksPerSecond)).ToLocal();
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace
 
+/// What a launch found in one of the store's files.
+struct PrefStore::Loaded {
+  enum Outcome { Missing, Read, Damaged, Unopened } outcome;
+  PrefTable values;
+  std::string why;
+};
+
 PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), goodCopyPath(folder + "/prefs.good.db") {
-  if (Load()) {
+  Loaded store = Load(path);
+  if (store.outcome == Loaded::Read) {
+    values = std::move(store.values);
     // A disk that refuses the copy may refuse saves as well, and trying one now lets the player know at once.
-    if (!KeepGoodCopy(values)) probe = true;
-    if (probe || repair == Repair::SetAside) Commit();
+    if (!KeepGoodCopy(values)) {
+      probe = true;
+      Commit();
+    }
     return;
   }
-  const bool damaged = repair == Repair::SetAside;
-  const bool hadSave = damaged || Files::Exists(goodCopyPath);
-  if (LoadGoodCopy()) {
-    goodCopyCurrent = true;
-    if (damaged) restored = RestoredCopy{.copyMade = ModificationTime(goodCopyPath)};
-  } else if (hadSave) {
-    lostSave.emplace();
+  if (store.outcome == Loaded::Unopened) {
+    PlayUnsaved(path, store.why);
+    return;
   }
-  if (repair == Repair::SetAside || goodCopyDamaged) Commit();
+  if (store.outcome == Loaded::Damaged) {
+    Log::Error("The save {} cannot be read ({}); going back to the last good copy", path, store.why);
+  }
+  Loaded copy = Load(goodCopyPath);
+  if (copy.outcome == Loaded::Unopened) {
+    PlayUnsaved(goodCopyPath, copy.why);
+    return;
+  }
+  if (copy.outcome == Loaded::Damaged) {
+    Log::Error("The copy {} cannot be read ({}); starting afresh", goodCopyPath, copy.why);
+  }
+  if (copy.outcome == Loaded::Read) values = std::move(copy.values);
+  goodCopyCurrent = copy.outcome == Loaded::Read;
+  if (store.outcome == Loaded::Damaged) toSetAside.push_back(path);
+  // Kept apart, or the next good start would copy the fresh store over it.
+  if (copy.outcome == Loaded::Damaged) toSetAside.push_back(goodCopyPath);
+  if (toSetAside.empty()) return;
+  Announce(copy);
+  Commit();
+}
+
+PrefStore::Loaded PrefStore::Load(const std::string& file) {
+  try {
+    if (KindAt(file) == FileKind::None) return {Loaded::Missing};
+    return {Loaded::Read, PrefDatabase::Read(file)};
+  } catch (const PrefDatabaseError& error) {
+    return {error.damaged ? Loaded::Damaged : Loaded::Unopened, {}, error.what()};
+  } catch (const std::system_error& error) {
+    return {Loaded::Unopened, {}, error.what()};
+  }
+}
+
+void PrefStore::PlayUnsaved(const std::string& file, const std::string& why) {
+  unopened = fmt::format("cannot open {}: {}", file, why);
+  Log::Error("The save is kept as it is and nothing is saved in this run: {}", *unopened);
+  failing = true;
+}
+
+void PrefStore::Announce(const Loaded& copy) {
+  const bool restored = copy.outcome == Loaded::Read;
+  Set(kNoticeKey, std::string(restored ? kRestored : kAfresh));
+  if (restored) Set(kCopyMadeKey, ModificationTime(goodCopyPath).ToIso());
+  Set(kSetAsideKey, std::string());
+  namesWhereTheyGo = true;
 }
 
 void PrefStore::Settle() {
   Commit();
-  if (failing || goodCopyCurrent || repair != Repair::None || !database) return;
+  if (failing || goodCopyCurrent || !toSetAside.empty() || !database) return;
   // Only what the file gives back is copied, so that a store damaged in this run never overwrites the copy.
   try {
     KeepGoodCopy(PrefDatabase::Read(path));
   } catch (const PrefDatabaseError& error) {
     Log::Warning("The save {} does not read back ({}); its good copy stays as it was", path, error.what());
-  }
-}
-
-bool PrefStore::Load() {
-  repair = Repair::Create;
-  if (!Files::Exists(path)) return false;
-  try {
-    values = PrefDatabase::Read(path);
-    repair = Repair::None;
-    if (PrefDatabase::SharesItsData(path)) {
-      // Its other name may be outside the folder. What it holds is kept, in a file of the game's own.
-      Log::Warning("The save {} has another name, maybe outside the data folder; it is kept in a new file", path);
-      repair = Repair::SetAside;
-    }
-    return true;
-  } catch (const PrefDatabaseError& error) {
-    Log::Error("The save {} cannot be read ({}); going back to the last good copy", path, error.what());
-    repair = Repair::SetAside;
-    return false;
-  }
-}
-
-bool PrefStore::LoadGoodCopy() {
-  if (!Files::Exists(goodCopyPath)) return false;
-  try {
-    values = PrefDatabase::Read(goodCopyPath);
-    return true;
-  } catch (const PrefDatabaseError& error) {
-    Log::Error("The copy {} cannot be read ({}); starting afresh", goodCopyPath, error.what());
-    // Kept apart, or the next good start would copy the fresh store over it.
-    goodCopyDamaged = true;
-    return false;
   }
 }
 
@@ -129,13 +160,37 @@ void PrefStore::MarkChanged(std::string_view key) {
   if (!changed.contains(key)) changed.emplace(key);
 }
 
+std::string PrefStore::Text(std::string_view key) const {
+  const auto found = values.find(key);
+  const auto* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+  return text ? *text : std::string();
+}
+
+std::optional<std::vector<std::string>> PrefStore::LostSave() const {
+  if (Text(kNoticeKey) != kAfresh) return std::nullopt;
+  return Lines(Text(kSetAsideKey));
+}
+
+std::optional<RestoredCopy> PrefStore::Restored() const {
+  if (Text(kNoticeKey) != kRestored) return std::nullopt;
+  return RestoredCopy{.setAside = Lines(Text(kSetAsideKey)),
+                      .copyMade = DateTime::ParseIso(Text(kCopyMadeKey)).value_or(DateTime())};
+}
+
+void PrefStore::DamageTold() {
+  for (const std::string_view key : {kNoticeKey, kCopyMadeKey, kSetAsideKey}) Delete(key);
+  RequestSave();
+}
+
 void PrefStore::EndFrame() {
   if (failing ? --framesToRetry <= 0 : saveRequested) Commit();
 }
 
 void PrefStore::Commit() {
   saveRequested = false;
-  if (changed.empty() && repair != Repair::SetAside && !goodCopyDamaged && !failing && !probe) return;
+  // A file that could not be opened may hold more than this run knows of.
+  if (unopened) return;
+  if (changed.empty() && toSetAside.empty() && !failing && !probe) return;
   probe = false;
   goodCopyCurrent = false;
   try {
@@ -146,7 +201,7 @@ void PrefStore::Commit() {
     if (std::exchange(failing, false)) Log::Warning("Progress is being saved again");
   } catch (const PrefDatabaseError& error) {
     database.reset();
-    if (error.damaged) repair = Repair::SetAside;
+    if (error.damaged) toSetAside = {path};
     framesToRetry = kRetryFrames;
     if (!std::exchange(failing, true))
       Log::Error("Cannot save progress to {}: {}; will keep trying", path, error.what());
@@ -154,25 +209,34 @@ void PrefStore::Commit() {
 }
 
 void PrefStore::RepairFile() {
-  if (!database && !Files::Exists(path)) repair = Repair::Create;
-  if (repair == Repair::None) return;
-  if (repair == Repair::SetAside) SetAside(path);
-  repair = Repair::Create;
-  if (goodCopyDamaged) {
-    SetAside(goodCopyPath);
-    goodCopyDamaged = false;
+  if (database) return;
+  std::vector<std::pair<std::string, std::string>> moves;
+  try {
+    if (toSetAside.empty() && KindAt(path) != FileKind::None) return;
+    for (const std::string& file : toSetAside) moves.emplace_back(file, Files::AsideName(file));
+  } catch (const std::system_error& error) {
+    throw PrefDatabaseError(error.what(), false);
+  }
+  // The new file tells where the damaged ones went, so that the player learns it however this run ends. They keep
+  // their names until it takes the store's place, and a crash before leaves them as they were.
+  PrefTable made = values;
+  if (namesWhereTheyGo) {
+    std::string names;
+    for (const auto& move : moves) names += move.second + "\n";
+    made.insert_or_assign(std::string(kSetAsideKey), names);
   }
   std::error_code reportedByCreate;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByCreate);
-  PrefDatabase::Create(path, values);
-  repair = Repair::None;
-}
-
-void PrefStore::SetAside(const std::string& file) {
-  const std::string aside = FreeAsidePath(file);
-  PrefDatabase::Move(file, aside);
-  if (lostSave) lostSave->push_back(aside);
-  if (restored) restored->setAside.push_back(aside);
+  PrefDatabase::Create(path, made, [&moves] {
+    for (const auto& [file, aside] : moves) PrefDatabase::KeepAs(file, aside);
+  });
+  // A damaged copy is also at its other name now.
+  for (const auto& [file, aside] : moves) {
+    if (file != path) unlink(file.c_str());
+  }
+  values = std::move(made);
+  toSetAside.clear();
+  namesWhereTheyGo = false;
 }
 
 }  // namespace ember

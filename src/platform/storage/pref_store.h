@@ -13,7 +13,9 @@ namespace ember {
 class PrefStore {
  public:
   /// Loads the store and copies it to "prefs.good.db". A damaged file is set aside, and that copy used instead; when
-  /// the copy is damaged too, both are set aside and play starts afresh.
+  /// the copy is damaged too, both are set aside and play starts afresh. Either way the player is told, until they
+  /// say they have read it (DamageTold). A file that cannot be opened for any other reason stays as it is, and nothing
+  /// is saved in this run.
   explicit PrefStore(const std::string& folder);
   /// Commits, and refreshes the good copy once the file reads back whole. For a clean stop and the loss of focus,
   /// which are rare: a frame's saves never copy.
@@ -31,39 +33,47 @@ class PrefStore {
 
   /// Whether the last attempt to save failed. Until one succeeds, the store tries again every second.
   bool Failing() const { return failing; }
+  /// Set when the save or its copy could not be opened at launch for another reason than damage: which file, and
+  /// why. Nothing is saved in this run, lest an older state take the place of the player's progress.
+  const std::optional<std::string>& Unopened() const { return unopened; }
+
   /// Set when there was a save but neither it nor its copy could be read, so that play started afresh: where the
   /// damaged files were moved, which is empty while the disk refuses to move them.
-  const std::optional<std::vector<std::string>>& LostSave() const { return lostSave; }
+  std::optional<std::vector<std::string>> LostSave() const;
   /// Set when the save could not be read and the good copy was used instead.
-  const std::optional<RestoredCopy>& Restored() const { return restored; }
+  std::optional<RestoredCopy> Restored() const;
+  /// The player has read what LostSave or Restored tells, which until then is kept in the store, a crash or a kill
+  /// notwithstanding.
+  void DamageTold();
 
   /// For tools that must know which keys the game asks for.
   std::function<void(std::string_view key)> onRead;
 
  private:
-  /// What must happen to the file before changes can be written into it.
-  enum class Repair { None, Create, SetAside };
+  struct Loaded;
 
-  bool Load();
-  bool LoadGoodCopy();
+  static Loaded Load(const std::string& file);
   bool KeepGoodCopy(const PrefTable& copied);
+  void PlayUnsaved(const std::string& file, const std::string& why);
+  void Announce(const Loaded& copy);
   void RepairFile();
-  void SetAside(const std::string& file);
   void MarkChanged(std::string_view key);
+  std::string Text(std::string_view key) const;
 
   std::string path;
   std::string goodCopyPath;
   PrefTable values;
   PrefKeys changed;
   std::optional<PrefDatabase> database;
-  Repair repair = Repair::None;
-  bool goodCopyDamaged = false;
+  /// Damaged files that the next commit moves aside before the store is made anew.
+  std::vector<std::string> toSetAside;
+  /// Whether the notice of damage must name where the files of `toSetAside` go.
+  bool namesWhereTheyGo = false;
   /// Whether the good copy holds what the file holds, so that settling again need not copy.
   bool goodCopyCurrent = false;
   /// Asks the next commit to find out whether the file takes writes, even with nothing to write.
   bool probe = false;
-  std::optional<std::vector<std::string>> lostSave;
-  std::optional<RestoredCopy> restored;
+  std::optional<std::string> unopened;
   bool saveRequested = false;
   bool failing = false;
   int framesToRetry = 0;

@@ -4,9 +4,9 @@
 
 namespace ember {
 
-/// Takes from the game's own files in the folder every right of others than their owner. Earlier versions made them
+/// Takes from the game's files in the folder every right of others than their owner. Earlier versions made them
 /// under the umask, and SQLite gives the store's side files the rights of the store. Other files there are left
 /// alone, as the folder may be one that the player chose.
-void KeepOwnFilesPrivate(const std::string& folder);
+void KeepGameFilesPrivate(const std::string& folder);
 
 }  // namespace ember

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace ember {
+
+/// A file that the game keeps in its data folder, which may be one that the player chose and shares with files of
+/// their own, and the endings of the side files that go with it.
+struct GameFile {
+  std::string_view name;
+  std::span<const std::string_view> sides;
+};
+
+/// The preference store's write-ahead log, its index and its rollback journal.
+inline constexpr std::string_view kStoreSides[] = {"-wal", "-shm", "-journal"};
+/// The older half of the analytics file.
+inline constexpr std::string_view kAnalyticsSides[] = {".1"};
+
+inline constexpr GameFile kGameFiles[] = {
+    {"prefs.db", kStoreSides},  {"prefs.good.db", kStoreSides},
+    {"credentials.dat", {}},    {"credentials.key", {}},
+    {"apilog.txt", {}},         {"analytics.log", kAnalyticsSides},
+    {"remote_values.json", {}}, {"PvpStatistics.dat", {}},
+    {"sounfFxVolume.json", {}}, {"device_id", {}},
+};
+
+/// Whether the game made the file of that name: one of those, or a side file of one, or a draft of either
+/// ("NAME.new"), or a name that one of them was set aside as ("NAME.damaged-N").
+bool IsGameFileName(std::string_view name);
+
+/// The draft that a write of one of the game's files or side files leaves when it is cut short: the name with ".new".
+bool IsGameDraft(std::string_view name);
+
+/// Reads as Files::Read does, but sets aside anything other than a regular file at the name, which then reads as no
+/// file. For the game's own files, where such a thing can only be in the way.
+std::optional<std::string> ReadOrSetAside(const std::string& path, size_t limit = Files::kDefaultLimit);
+
+}  // namespace ember
