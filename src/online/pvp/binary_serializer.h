@@ -47,8 +47,8 @@ class BinarySerializer {
     Files::Replace(fullPath, writer.bytes);
   }
 
-  /// None when there is no such file, or none of the game's (see ReadOrSetAside); throws std::runtime_error when it holds
-  /// no such record.
+  /// None when there is no such file, or none of the game's (see ReadOrSetAside); throws std::runtime_error when it
+  /// holds no such record.
   template <class Record>
   static std::optional<Record> Deserialize(const std::string& fullPath) {
     const std::optional<std::string> bytes = ReadOrSetAside(fullPath, kLargestFile);
