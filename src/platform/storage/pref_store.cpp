@@ -61,6 +61,8 @@ PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), go
     return;
   }
   if (store.outcome == Loaded::Unopened) {
+    // The copy, where it reads, shows the player much of what they have, and nothing of it is saved either.
+    if (Loaded copy = Load(goodCopyPath); copy.outcome == Loaded::Read) values = std::move(copy.values);
     PlayUnsaved(path, store.why);
     return;
   }
