@@ -48,7 +48,7 @@ bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) 
 
 std::optional<std::string> Files::Read(const std::string& path, size_t limit) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer.
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (file.number < 0 && errno == ENOENT) return std::nullopt;
   // A socket refuses the open.
   if (file.number < 0 && errno == ENXIO) throw ForeignFile(path);
