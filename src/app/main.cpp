@@ -3,18 +3,12 @@
 #include <optional>
 #include <random>
 
+#include "app/data_folder_option.h"
 #include "app/frame_loop.h"
 #include "app/game.h"
 #include "platform/storage/folder_lock.h"
 #include "platform/window/error_box.h"
 #include "platform/window/window.h"
-
-namespace {
-
-/// An empty path would quietly stand for the user's own data folder.
-std::string NotEmpty(const std::string& path) { return path.empty() ? "expected a folder, not an empty path" : ""; }
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace ember;
@@ -24,7 +18,7 @@ int main(int argc, char** argv) {
                          "emberwake");
     commandLine.add_option("--data", options.device.dataFolder, "Where saves live, in place of the user's data folder")
         ->type_name("DIR")
-        ->check(CLI::Validator(NotEmpty, ""));
+        ->check(NotEmpty());
     commandLine.add_option("--settings", options.device.settingsFile, "Overrides single keys of settings.yaml")
         ->type_name("FILE");
     try {

@@ -98,7 +98,8 @@ void ShortOfFunds::ShowNote(const std::string& words) {
   Text* const text = shown_->TryGet<Text>() ? &shown_->Get<Text>() : shown_->InChildren<Text>();
   if (text) text->text = words;
 
-  // Centred on the price, wholly on the canvas, in the band under the card.
+  // Across, centred on the price but kept a margin inside the canvas. Its top hangs just under the card, or under the
+  // price when there is no card, and is not moved to keep the line on the canvas: screens keep that band free.
   const float middle = UiFrame::Of(object()).Bounds().Centre().x;
   const float top = UiFrame::Of(under ? *under : object()).Bounds().min.y - kNoteGap;
   const float half = UiFrame::Of(*shown_).Bounds().Size().x / 2 + kNoteMargin;

@@ -11,7 +11,6 @@
 #include "platform/services/services.h"
 #include "platform/storage/credential_store.h"
 #include "platform/storage/folder_lock.h"
-#include "platform/storage/game_files.h"
 #include "platform/storage/pref_store.h"
 #include "support/temp_folder.h"
 
@@ -67,8 +66,10 @@ TEST(DeviceTest, ADataFolderServesOneInstance) {
 
 TEST(DeviceTest, TheDraftsOfAnEarlierRunGoOnlyOnceTheFolderIsOurs) {
   TempFolder folder;
-  std::vector<std::string> drafts;
-  for (const GameFile& name : kGameFiles) drafts.push_back(std::string(name.name) + ".new");
+  const std::vector<std::string> drafts = {"prefs.db.new",           "prefs.good.db.new",     "credentials.dat.new",
+                                           "credentials.key.new",    "apilog.txt.new",        "analytics.log.new",
+                                           "remote_values.json.new", "PvpStatistics.dat.new", "sounfFxVolume.json.new",
+                                           "device_id.new"};
   // The folder may be one that the player chose, with drafts of their own.
   const std::vector<std::string> kept = {"notes.newer", "new", "device_id", "notes.new", "thesis.new", ".new"};
   for (const std::string& name : kept) Files::Replace(folder / name, "whole");

@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <chrono>
 #include <future>
 
 #include "platform/files.h"
+#include "support/run_within.h"
 #include "support/temp_folder.h"
 
 namespace ember {
@@ -63,6 +66,27 @@ TEST(SettingsTest, ACaFileThatIsNoRegularFileIsRefusedWithoutWaiting) {
     }
     EXPECT_THAT([&] { load.get(); }, Refuses(":1: caFile: expected the path of a file of PEM certificates")) << path;
   }
+}
+
+TEST(SettingsTest, ACaFileAtATerminalIsRefusedAndDoesNotBecomeTheGamesTerminal) {
+  const TempFolder folder;
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master) | unlockpt(master), 0);
+  Files::Replace(folder / "settings.yaml", std::string("caFile: ") + ptsname(master));
+  // A game started from no terminal, as from a desktop, would take the first one it opens for its own.
+  EXPECT_EQ(RunWithin(60s,
+                      [&] {
+                        if (setsid() < 0) return 3;
+                        try {
+                          DeviceSettings::Load(folder / "settings.yaml");
+                          return 4;
+                        } catch (const std::runtime_error&) {
+                        }
+                        return open("/dev/tty", O_RDONLY | O_NOCTTY) < 0 && errno == ENXIO ? 0 : 1;
+                      }),
+            0);
+  close(master);
 }
 
 }  // namespace

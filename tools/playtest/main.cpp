@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/data_folder_option.h"
 #include "platform/decimal.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
@@ -27,7 +28,7 @@ void ReadNow(std::string_view text, Driver::Options& options) {
 int Serve(int argc, char** argv) {
   Driver::Options options;
   CLI::App app("Plays Emberwake without a window, by JSON lines on standard input. See docs/playtest.md.");
-  app.add_option("--data", options.dataFolder, "The data folder")->required();
+  app.add_option("--data", options.dataFolder, "The data folder")->required()->check(NotEmpty());
   app.add_option("--seed", options.seed, "Fixes every draw");
   app.add_option("--settings", options.settingsFile, "Overrides single keys of settings.yaml");
   app.add_option_function<std::string>(

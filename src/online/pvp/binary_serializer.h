@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "platform/storage/game_files.h"
 
 namespace ember {
 
@@ -39,6 +38,9 @@ class BinarySerializer {
     std::string_view rest;
   };
 
+  /// A larger file is read as a failure.
+  static constexpr size_t kLargestFile = size_t{1} << 20;
+
   /// Replaces the file atomically.
   template <class Record>
   static void Serialize(const Record& record, const std::string& fullPath) {
@@ -47,16 +49,22 @@ class BinarySerializer {
     Files::Replace(fullPath, writer.bytes);
   }
 
-  /// None when there is no such file, or none of the game's (see ReadOrSetAside); throws std::runtime_error when it
-  /// holds no such record.
+  /// Throws std::runtime_error when the bytes hold no such record.
   template <class Record>
-  static std::optional<Record> Deserialize(const std::string& fullPath) {
-    const std::optional<std::string> bytes = ReadOrSetAside(fullPath, kLargestFile);
-    if (!bytes) return std::nullopt;
-    Reader reader(*bytes);
+  static Record Parse(std::string_view bytes) {
+    Reader reader(bytes);
     Record record;
     record.Read(reader);
     return record;
+  }
+
+  /// None when there is no such file. Throws std::runtime_error when it holds no such record, and ForeignFile when it
+  /// is no regular file: whatever is at the path is left there, for the caller to judge.
+  template <class Record>
+  static std::optional<Record> Deserialize(const std::string& fullPath) {
+    const std::optional<std::string> bytes = Files::Read(fullPath, kLargestFile);
+    if (!bytes) return std::nullopt;
+    return Parse<Record>(*bytes);
   }
 
   template <class Record>
@@ -70,8 +78,6 @@ class BinarySerializer {
   }
 
  private:
-  static constexpr size_t kLargestFile = size_t{1} << 20;
-
   static std::string Join(const std::string& folder, const std::string& fileName);
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/per_run.h"
 #include "platform/device.h"
 #include "platform/log.h"
+#include "platform/storage/game_files.h"
 
 namespace ember {
 namespace {
@@ -28,7 +29,9 @@ void PvpStatistics::WaveStatistics::UpdateTime(float time) {
 void PvpStatistics::Initialize() {
   if (Instance()) return;
   try {
-    *record = BinarySerializer::Deserialize<PvpStatistics>(FilePath());
+    // Anything but a regular file at the name is set aside, and the record starts anew.
+    const std::optional<std::string> bytes = ReadOrSetAside(FilePath(), BinarySerializer::kLargestFile);
+    if (bytes) *record = BinarySerializer::Parse<PvpStatistics>(*bytes);
   } catch (const std::runtime_error& error) {
     Log::Warning("The one-to-one statistics are unreadable and start anew: {}", error.what());
   }

@@ -1,6 +1,7 @@
 #include "online/pvp/pvp_statistics.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/scene/per_run.h"
 #include "support/engine_test.h"
@@ -71,6 +72,17 @@ TEST_F(PvpStatisticsTest, AnUnreadableFileGivesTheDefaults) {
     Files::Replace(PvpStatistics::FilePath(), bytes);
     EXPECT_EQ(BytesOf(Reload()), BytesOf({}));
   }
+}
+
+TEST_F(PvpStatisticsTest, WhatIsNoFileAtTheNameIsLeftByTheSerializerAndSetAsideByTheGame) {
+  const std::string path = PvpStatistics::FilePath();
+  ASSERT_TRUE(std::filesystem::create_directories(path + "/inside"));
+  EXPECT_THROW(BinarySerializer::Deserialize<PvpStatistics>(path), ForeignFile);
+  EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
+
+  EXPECT_EQ(BytesOf(Reload()), BytesOf({}));
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged-1/inside"));
+  EXPECT_EQ(Files::Read(path), BytesOf({}));
 }
 
 }  // namespace

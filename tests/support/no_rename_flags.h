@@ -1,0 +1,44 @@
+#pragma once
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <system_error>
+
+#if !defined(__x86_64__)
+#error "The filter knows the system call numbers of x86_64 only"
+#endif
+
+namespace ember {
+
+/// From now on this thread, and what it starts, runs as on NFS and some FUSE file systems, which know no flags of
+/// renameat2 and answer EINVAL even to RENAME_NOREPLACE. Every other call is left alone: glibc's rename and renameat
+/// make calls of their own here, and renameat2 without flags still works. It cannot be undone, so it is meant for a
+/// forked child, which has one thread.
+inline void RefuseRenameFlags() {
+  // The kernel takes the flags as an unsigned int, which is the lower half of the argument on x86_64.
+  constexpr unsigned kFlags = offsetof(seccomp_data, args) + 4 * sizeof(__u64);
+  sock_filter program[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      // Another architecture's calls have other numbers.
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 5),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFlags),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog filter{.len = sizeof program / sizeof program[0], .filter = program};
+  // Without it, installing a filter takes CAP_SYS_ADMIN.
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
+    throw std::system_error(errno, std::generic_category(), "cannot install the rename filter");
+  }
+}
+
+}  // namespace ember
