@@ -17,7 +17,8 @@
 namespace ember {
 
 /// How a read can open the store without writing: with SQLite's index of the log in its own file, which it updates;
-/// with the index in memory, where the index file is another's or none; or with no log at all, where that is no file.
+/// with the index in memory, where the index file is another's or none; or with no log at all, where there is none or
+/// it is no file.
 enum class ReadWay { OwnIndex, MemoryIndex, WithoutLog };
 
 namespace {
@@ -115,7 +116,9 @@ void TakeOwnNames(const std::string& path) {
 }
 
 ReadWay WayToRead(const std::string& path) {
-  if (KindOrRefusal(path + "-wal") == FileKind::Foreign) return ReadWay::WithoutLog;
+  // Without a log everything is in the file itself, and SQLite need not make an empty log beside it.
+  if (const FileKind log = KindOrRefusal(path + "-wal"); log == FileKind::None || log == FileKind::Foreign)
+    return ReadWay::WithoutLog;
   bool allOwn = true;
   ForEachSideFile(path, [&allOwn](const std::string& side) {
     const FileKind kind = KindOrRefusal(side);

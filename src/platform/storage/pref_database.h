@@ -36,9 +36,9 @@ class PrefDatabase {
   /// The longest name of a file of the store that SQLite opens: the copy's draft.
   static constexpr std::string_view kLongestName = "prefs.good.db.new";
 
-  /// Reads a whole file. It changes neither the file nor its log, and writes nothing through another name of any of
-  /// the store's files, so it serves on a read-only disk and leaves a damaged file, or one that shares its data with
-  /// another name, as it is.
+  /// Reads a whole file. It changes neither the file nor what its log holds, removes nothing, and writes nothing
+  /// through another name of any of the store's files, so it serves on a read-only disk and leaves a damaged file, or
+  /// one that shares its data with another name, as it is. Only SQLite's index of a log may be brought up to date.
   static PrefTable Read(const std::string& path);
   /// Puts a complete new file in place, or leaves the old one. `beforeReplacing` runs once the new file is whole,
   /// just before it takes the old one's place.
