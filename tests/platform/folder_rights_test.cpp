@@ -119,5 +119,50 @@ TEST(FolderRightsTest, TheGamesOwnFolderThatItsOwnerCannotReadBecomesTheirsAlone
   }
 }
 
+/// How the chosen folder is reached: made beforehand, made by the game, or through a link to it.
+enum class Reach { Made, ToBeMade, ThroughALink };
+
+TEST(FolderRightsTest, AChosenFolderUnderOneThatOthersMayChangeIsRefusedUnlessThatOneIsSticky) {
+  struct Case {
+    const char* what;
+    mode_t outer;
+    mode_t inner;
+    const char* atFault;  // Or none when the folder is taken.
+  };
+  const Case cases[] = {
+      {"others may write the parent", 0755, 0777, "outer/inner"},
+      {"the group may write the parent", 0755, 0770, "outer/inner"},
+      {"others may write further up", 0777, 0755, "outer"},
+      {"a sticky parent, as /tmp", 0755, 01777, nullptr},
+      {"a sticky folder further up", 01777, 0755, nullptr},
+  };
+  for (const Case& test : cases) {
+    for (const Reach reach : {Reach::Made, Reach::ToBeMade, Reach::ThroughALink}) {
+      SCOPED_TRACE(testing::Message() << test.what << ", reached as " << static_cast<int>(reach));
+      const TempFolder top;
+      const std::string real = top / "outer/inner/data";
+      std::filesystem::create_directories(reach == Reach::ToBeMade ? top / "outer/inner" : real);
+      chmod((top / "outer").c_str(), test.outer);
+      chmod((top / "outer/inner").c_str(), test.inner);
+      const std::string given = reach == Reach::ThroughALink ? top / "link" : real;
+      if (reach == Reach::ThroughALink) std::filesystem::create_directory_symlink(real, given);
+
+      if (!test.atFault) {
+        EXPECT_NO_THROW(Device({given}));
+        continue;
+      }
+      const std::string atFault = std::filesystem::canonical(top.Path()) / test.atFault;
+      EXPECT_THAT([&] { Device({given}); },
+                  testing::ThrowsMessage<std::runtime_error>(AllOf(StartsWith("--data " + given + ": "),
+                                                                   HasSubstr("the folder " + atFault + " above it"),
+                                                                   Not(HasSubstr("\n")))));
+      // Nothing was made or written there.
+      EXPECT_TRUE(reach == Reach::ToBeMade ? !std::filesystem::exists(real) : std::filesystem::is_empty(real));
+      // The game's own folder is its owner's to place.
+      EXPECT_NO_THROW(FolderLock(given, FolderLock::Owner::Game));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include <sys/file.h>
 
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/files.h"
@@ -15,6 +16,31 @@ namespace {
 
 constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
+
+/// Others who may change a folder above the chosen one could move it away once checked and put a folder of theirs in
+/// its place, to be given the game's files. In a sticky folder, as /tmp, they may move only what is theirs. The folders
+/// are those of the real path, where the links lead, and are checked before the data folder is made in one of them.
+void RefuseChangeableFoldersAbove(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+  if (error) throw std::runtime_error(fmt::format("--data {}: cannot open the folder: {}", path, error.message()));
+  for (std::filesystem::path above = real; above != above.root_path();) {
+    above = above.parent_path();
+    struct stat status {};
+    // One that is not there yet is made its owner's alone.
+    if (stat(above.c_str(), &status) != 0) {
+      const int reason = errno;
+      if (reason == ENOENT) continue;
+      throw std::runtime_error(fmt::format("--data {}: cannot open the folder {} above it: {}", path, above.string(),
+                                           std::strerror(reason)));
+    }
+    if ((status.st_mode & kWritableByOthers) == 0 || (status.st_mode & S_ISVTX) != 0) continue;
+    throw std::runtime_error(
+        fmt::format("--data {}: the folder {} above it may be changed by other users, who could put a folder of theirs "
+                    "in its place",
+                    path, above.string()));
+  }
+}
 
 /// An earlier start made it under the umask, or its owner took even their own rights from it. Done by path, as a
 /// folder that its owner may not read cannot be opened to be changed.
@@ -64,6 +90,7 @@ bool Make(const std::string& path) {
 }  // namespace
 
 FolderLock::FolderLock(const std::string& folder, Owner owner) {
+  if (owner == Owner::Player) RefuseChangeableFoldersAbove(folder);
   const bool made = Make(folder);
   if (owner == Owner::Game) KeepGamesFolderPrivate(folder);
 
