@@ -3,6 +3,7 @@
 #include <sys/file.h>
 
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/files.h"
@@ -15,37 +16,90 @@ namespace {
 
 constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
 
-/// Others who may change the folder could swap the game's files for links, or read what it keeps there.
-void KeepFolderSafe(const Descriptor& folder, const std::string& path, FolderLock::Owner owner) {
-  struct stat status {};
-  if (folder.number < 0 || fstat(folder.number, &status) != 0) return;
-  const mode_t rights = status.st_mode & ALLPERMS;
-  if (owner == FolderLock::Owner::Player) {
-    if ((rights & kWritableByOthers) == 0) return;
-    throw std::runtime_error(fmt::format(
-        "--data {}: the folder may be changed by other users; make it yours alone with chmod 700 {}", path, path));
+/// Others who may change a folder above the chosen one could move it away once checked and put a folder of theirs in
+/// its place, to be given the game's files. In a sticky folder, as /tmp, they may move only what is theirs. The folders
+/// are those of the real path, where the links lead, and are checked before the data folder is made in one of them.
+void RefuseChangeableFoldersAbove(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+  if (error) throw std::runtime_error(fmt::format("--data {}: cannot open the folder: {}", path, error.message()));
+  for (std::filesystem::path above = real; above != above.root_path();) {
+    above = above.parent_path();
+    struct stat status {};
+    // One that is not there yet is made its owner's alone.
+    if (stat(above.c_str(), &status) != 0) {
+      const int reason = errno;
+      if (reason == ENOENT) continue;
+      throw std::runtime_error(fmt::format("--data {}: cannot open the folder {} above it: {}", path, above.string(),
+                                           std::strerror(reason)));
+    }
+    if ((status.st_mode & kWritableByOthers) == 0 || (status.st_mode & S_ISVTX) != 0) continue;
+    throw std::runtime_error(
+        fmt::format("--data {}: the folder {} above it may be changed by other users, who could put a folder of theirs "
+                    "in its place",
+                    path, above.string()));
   }
-  // An earlier start made it under the umask.
-  if (rights != Files::kPrivateFolder && fchmod(folder.number, Files::kPrivateFolder) != 0) {
+}
+
+/// An earlier start made it under the umask, or its owner took even their own rights from it. Done by path, as a
+/// folder that its owner may not read cannot be opened to be changed.
+void KeepGamesFolderPrivate(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || (status.st_mode & ALLPERMS) == Files::kPrivateFolder) return;
+  if (chmod(path.c_str(), Files::kPrivateFolder) != 0) {
     Log::Warning("Cannot keep the data folder {} private: {}", path, std::strerror(errno));
   }
+}
+
+/// Others who may change the folder could swap the game's files for links, or read what it keeps there.
+void RefuseChangeableFolder(const Descriptor& folder, const std::string& path) {
+  struct stat status {};
+  if (fstat(folder.number, &status) != 0 || (status.st_mode & kWritableByOthers) == 0) return;
+  throw std::runtime_error(fmt::format(
+      "--data {}: the folder may be changed by other users; make it yours alone with chmod 700 {}", path, path));
+}
+
+/// Without the folder open there is no lock, and another instance could be writing the same files.
+[[noreturn]] void RefuseUnopened(const std::string& path, FolderLock::Owner owner, int reason) {
+  if (owner == FolderLock::Owner::Player) {
+    throw std::runtime_error(fmt::format("--data {}: cannot open the folder: {}", path, std::strerror(reason)));
+  }
+  throw std::runtime_error(fmt::format("cannot open the data folder {}: {}", path, std::strerror(reason)));
+}
+
+/// Keeps other instances out, and then clears away the drafts of an earlier run.
+void Lock(const Descriptor& folder, const std::string& path) {
+  if (flock(folder.number, LOCK_EX | LOCK_NB) == 0) return RemoveDrafts(path);
+  if (errno == EWOULDBLOCK) throw FolderInUse(path);
+  // Without the lock another instance may be writing the drafts, which therefore stay.
+  Log::Warning("Cannot lock the data folder {}, so another Emberwake may use it at the same time: {}", path,
+               std::strerror(errno));
+}
+
+/// Whether the folder is there, made now or before.
+bool Make(const std::string& path) {
+  const std::error_code error = Files::CreateFolder(path);
+  if (error == std::errc::not_a_directory || error == std::errc::file_exists) {
+    throw std::runtime_error(fmt::format("--data {}: expected a folder", path));
+  }
+  if (error) Log::Error("Cannot create the data folder {}: {}", path, error.message());
+  return !error;
 }
 
 }  // namespace
 
 FolderLock::FolderLock(const std::string& folder, Owner owner) {
-  const std::error_code error = Files::CreateFolder(folder);
-  if (error == std::errc::not_a_directory || error == std::errc::file_exists) {
-    throw std::runtime_error(fmt::format("--data {}: expected a folder", folder));
-  }
-  if (error) Log::Error("Cannot create the data folder {}: {}", folder, error.message());
+  if (owner == Owner::Player) RefuseChangeableFoldersAbove(folder);
+  const bool made = Make(folder);
+  if (owner == Owner::Game) KeepGamesFolderPrivate(folder);
 
   descriptor.emplace(folder, O_RDONLY | O_DIRECTORY);
-  KeepFolderSafe(*descriptor, folder, owner);
-  const bool locked = descriptor->number >= 0 && flock(descriptor->number, LOCK_EX | LOCK_NB) == 0;
-  if (!locked && descriptor->number >= 0 && errno == EWOULDBLOCK) throw FolderInUse(folder);
-  // Without the lock another instance may be writing them.
-  if (locked) RemoveDrafts(folder);
+  // A folder that could not be made holds nothing, and the game plays on without saving.
+  if (descriptor->number < 0 && made) RefuseUnopened(folder, owner, errno);
+  if (descriptor->number >= 0) {
+    if (owner == Owner::Player) RefuseChangeableFolder(*descriptor, folder);
+    Lock(*descriptor, folder);
+  }
   KeepGameFilesPrivate(folder);
 }
 

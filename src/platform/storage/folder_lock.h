@@ -23,8 +23,8 @@ class FolderLock {
   /// The game's own folder, which it keeps its owner's alone, or one that the player chose, whose rights are theirs.
   enum class Owner { Game, Player };
 
-  /// Throws std::runtime_error when the path is no folder or one that the player chose and others may change, and
-  /// FolderInUse when another instance holds it.
+  /// Throws std::runtime_error when the path is no folder, one that is there but cannot be opened, or one that the
+  /// player chose and others may change or swap for one of theirs, and FolderInUse when another instance holds it.
   explicit FolderLock(const std::string& folder, Owner owner = Owner::Player);
 
  private:
