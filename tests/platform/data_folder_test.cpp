@@ -20,6 +20,7 @@
 #include "platform/storage/pref_database.h"
 #include "platform/storage/pref_store.h"
 #include "playtest/driver.h"
+#include "support/run_within.h"
 #include "support/temp_folder.h"
 
 namespace ember {
@@ -28,30 +29,6 @@ namespace {
 using testing::HasSubstr;
 
 constexpr std::chrono::seconds kLongestLaunch(60);
-
-/// Runs the steps in a child process and answers its exit status, or none when it ran past the limit and was killed:
-/// a FIFO can hang a step, and a hung test would stall the suite.
-std::optional<int> RunWithin(std::chrono::seconds limit, const std::function<int()>& steps) {
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("cannot fork");
-  if (child == 0) {
-    int status = 2;
-    try {
-      status = steps();
-    } catch (const std::exception& error) {
-      std::fprintf(stderr, "%s\n", error.what());
-    }
-    _exit(status);
-  }
-  for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
-    int status = 0;
-    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  return std::nullopt;
-}
 
 std::optional<struct stat> Status(const std::string& path) {
   struct stat status {};

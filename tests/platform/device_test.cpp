@@ -167,20 +167,25 @@ TEST(DeviceTest, TheGamesFilesThatAnEarlierVersionLeftOpenToOthersBecomeTheOwner
     device.Credentials().Set("password", "secret");
   }
   // An earlier version made its files under the umask, and SQLite gives the side files the rights of the store.
-  const char* const open[] = {"prefs.db", "credentials.dat", "credentials.key", "apilog.txt"};
+  const char* const open[] = {"prefs.db",   "credentials.dat", "credentials.key",
+                              "apilog.txt", "analytics.log.1", "prefs.good.db.damaged-1"};
   for (const char* name : open) {
     if (!Files::Exists(folder / name)) Files::Replace(folder / name, "");
     std::filesystem::permissions(folder / name,
                                  perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
   }
-  Files::Replace(folder / "notes.txt", "not the game's");
-  std::filesystem::permissions(folder / "notes.txt", perms::owner_read | perms::owner_write | perms::others_read);
+  // Names that only begin with one of the game's are the player's.
+  const std::set<std::string> players = {"notes.txt", "device_id.txt", "prefs.db.backup", "analytics.log.old"};
+  for (const std::string& name : players) {
+    Files::Replace(folder / name, "not the game's");
+    std::filesystem::permissions(folder / name, perms::owner_read | perms::owner_write | perms::others_read);
+  }
   {
     Device device({folder.Path()});
     device.Preferences().Set("key", 2);
     device.Commit();
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-      const auto expected = entry.path().filename() == "notes.txt"
+      const auto expected = players.contains(entry.path().filename())
                                 ? perms::owner_read | perms::owner_write | perms::others_read
                                 : perms::owner_read | perms::owner_write;
       EXPECT_EQ(Rights(entry.path()), expected) << entry.path();

@@ -13,6 +13,7 @@
 #include "platform/prefs.h"
 #include "platform/storage/credential_store.h"
 #include "platform/storage/pref_database.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
 namespace ember {
@@ -20,12 +21,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Every file in the folder with the size and a hash of its bytes.
-std::map<std::string, std::pair<size_t, size_t>> Contents(const std::string& folder) {
-  std::map<std::string, std::pair<size_t, size_t>> files;
+/// A file by what any change, or a move, changes: its size, its inode and its time of change.
+using Fingerprint = std::tuple<off_t, ino_t, int64_t>;
+
+/// Every file in the folder, even those that cannot be read.
+std::map<std::string, Fingerprint> Contents(const std::string& folder) {
+  std::map<std::string, Fingerprint> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string bytes = Files::Read(entry.path()).value();
-    files[entry.path().filename()] = {bytes.size(), std::hash<std::string>()(bytes)};
+    struct stat status {};
+    lstat(entry.path().c_str(), &status);
+    files[entry.path().filename()] = {status.st_size, status.st_ino,
+                                      status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
   }
   return files;
 }
@@ -228,6 +234,96 @@ TEST(DraftName, ThatIsNoFileIsSetAsideAndSavingGoesOn) {
     EXPECT_TRUE(fs::is_directory(folder / draft + ".damaged-1/inside"));
     EXPECT_EQ(std::get<int>(PrefDatabase::Read(folder / "prefs.good.db").at("coins")), 5);
   }
+}
+
+/// A check in a child, which tells the test what failed by the message of its exception.
+void Require(bool holds, const std::string& what) {
+  if (!holds) throw std::runtime_error("expected: " + what);
+}
+
+/// Launches the game on its own folder, tries to save, and answers what was played with and whether saves failed.
+std::pair<int, bool> LaunchAndSave(int coins) {
+  Device device({});
+  const int played = Prefs::GetInt("coins");
+  Prefs::SetInt("coins", coins);
+  Prefs::Save();
+  for (int frame = 0; frame < 90; ++frame) device.EndFrame();
+  Require(Prefs::LostSave() == std::nullopt && Prefs::RestoredSave() == std::nullopt, "no word of a lost save");
+  return {played, Prefs::SavesFail()};
+}
+
+/// A save in the game's own folder that only the rights keep from the game, as root would open it regardless.
+class UnopenedSave : public testing::Test {
+ protected:
+  UnopenedSave() {
+    {
+      const Device device({folder});
+      Prefs::SetInt("coins", 100);
+    }
+    HandToOrdinaryUser(home.Path());
+  }
+
+  /// Runs the steps as the ordinary user, with the home folder's data folder as the game's own.
+  void AsPlayer(const std::function<void()>& steps) {
+    EXPECT_EQ(AsOrdinaryUser(
+                  [&] {
+                    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+                    steps();
+                    return 0;
+                  },
+                  std::chrono::seconds(60)),
+              0);
+  }
+
+  TempFolder home;
+  std::string folder = home / "emberwake";
+  std::string store = folder + "/prefs.db";
+  std::string copy = folder + "/prefs.good.db";
+};
+
+TEST_F(UnopenedSave, StaysAsItIsAndTheProgressInItComesBackOnceItOpens) {
+  AsPlayer([&] {
+    SaveAndBeKilled(folder, 200);
+    chmod(store.c_str(), 0);
+    const auto before = Contents(folder);
+    const auto [played, failing] = LaunchAndSave(150);
+    Require(failing, "saves fail while the save cannot be opened");
+    Require(played == 100, "play goes on from the copy");
+    Require(Contents(folder) == before, "neither the save nor its copy is moved or written");
+    Require(SetAside(folder).empty(), "nothing set aside");
+    chmod(store.c_str(), 0600);
+    Require(LaunchAndSave(250) == std::pair(200, false), "the killed run's progress back");
+  });
+}
+
+TEST_F(UnopenedSave, CopyIsNeverTakenForDamagedNorWrittenOver) {
+  AsPlayer([&] {
+    Files::Replace(store, "garbage");
+    chmod(copy.c_str(), 0);
+    const auto before = Contents(folder);
+    Require(LaunchAndSave(150).second, "saves fail while the copy cannot be opened");
+    Require(Contents(folder) == before, "neither file is moved or written");
+    chmod(copy.c_str(), 0600);
+    const Device device({});
+    Require(Prefs::GetInt("coins") == 100 && Prefs::RestoredSave(), "the copy restored, and the player told");
+  });
+}
+
+TEST_F(UnopenedSave, InAChosenFolderIsRefusedInOneLine) {
+  AsPlayer([&] {
+    chmod(store.c_str(), 0);
+    try {
+      const Device device({folder});
+    } catch (const std::runtime_error& refusal) {
+      const std::string line = refusal.what();
+      Require(line.starts_with("--data " + folder + ": ") && line.find(store) != std::string::npos &&
+                  line.find("Permission denied") != std::string::npos && line.find('\n') == std::string::npos,
+              "one line that names the file and the reason, not: " + line);
+      Require(SetAside(folder).empty(), "nothing set aside");
+      return;
+    }
+    Require(false, "a refusal");
+  });
 }
 
 }  // namespace
