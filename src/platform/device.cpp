@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/log.h"
 #include "platform/net/address.h"
 #include "platform/net/http.h"
 #include "platform/paths.h"
@@ -58,11 +59,13 @@ struct Device::State {
         lock(folder, options.dataFolder.empty() ? FolderLock::Owner::Game : FolderLock::Owner::Player),
         prefs(folder),
         simulatedStart(options.simulatedStart) {
+    if (!prefs.Unopened()) return;
     // The player chose the folder, and would rather fix it than play on unsaved.
-    if (prefs.Unopened() && !options.dataFolder.empty()) {
+    if (!options.dataFolder.empty()) {
       throw std::runtime_error(
           fmt::format("{}: {}; the save is kept as it is", Named(options, folder), *prefs.Unopened()));
     }
+    Log::Error("The save is kept as it is and nothing is saved in this run: {}", *prefs.Unopened());
   }
 
   std::string folder;

@@ -51,39 +51,35 @@ struct PrefStore::Loaded {
 
 PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), goodCopyPath(folder + "/prefs.good.db") {
   Loaded store = Load(path);
-  if (store.outcome == Loaded::Read) {
-    values = std::move(store.values);
-    // A disk that refuses the copy may refuse saves as well, and trying one now lets the player know at once.
-    if (!KeepGoodCopy(values)) {
-      probe = true;
-      Commit();
-    }
+  if (store.outcome != Loaded::Read) {
+    Recover(store, Load(goodCopyPath));
     return;
   }
-  if (store.outcome == Loaded::Unopened) {
-    // The copy, where it reads, shows the player much of what they have, and nothing of it is saved either.
-    if (Loaded copy = Load(goodCopyPath); copy.outcome == Loaded::Read) values = std::move(copy.values);
-    PlayUnsaved(path, store.why);
-    return;
+  values = std::move(store.values);
+  // A disk that refuses the copy may refuse saves as well, and trying one now lets the player know at once.
+  if (!KeepGoodCopy(values)) {
+    probe = true;
+    Commit();
   }
+}
+
+void PrefStore::Recover(const Loaded& store, Loaded copy) {
+  // The copy, where it reads, shows the player much of what they have, even where nothing can be saved.
+  if (copy.outcome == Loaded::Read) values = std::move(copy.values);
+  if (store.outcome == Loaded::Unopened) return PlayUnsaved(path, store.why);
+  if (copy.outcome == Loaded::Unopened) return PlayUnsaved(goodCopyPath, copy.why);
   if (store.outcome == Loaded::Damaged) {
     Log::Error("The save {} cannot be read ({}); going back to the last good copy", path, store.why);
-  }
-  Loaded copy = Load(goodCopyPath);
-  if (copy.outcome == Loaded::Unopened) {
-    PlayUnsaved(goodCopyPath, copy.why);
-    return;
+    toSetAside.push_back(path);
   }
   if (copy.outcome == Loaded::Damaged) {
     Log::Error("The copy {} cannot be read ({}); starting afresh", goodCopyPath, copy.why);
+    // Kept apart, or the next good start would copy the fresh store over it.
+    toSetAside.push_back(goodCopyPath);
   }
-  if (copy.outcome == Loaded::Read) values = std::move(copy.values);
   goodCopyCurrent = copy.outcome == Loaded::Read;
-  if (store.outcome == Loaded::Damaged) toSetAside.push_back(path);
-  // Kept apart, or the next good start would copy the fresh store over it.
-  if (copy.outcome == Loaded::Damaged) toSetAside.push_back(goodCopyPath);
   if (toSetAside.empty()) return;
-  Announce(copy);
+  Announce(copy.outcome == Loaded::Read);
   Commit();
 }
 
@@ -100,12 +96,10 @@ PrefStore::Loaded PrefStore::Load(const std::string& file) {
 
 void PrefStore::PlayUnsaved(const std::string& file, const std::string& why) {
   unopened = fmt::format("cannot open {}: {}", file, why);
-  Log::Error("The save is kept as it is and nothing is saved in this run: {}", *unopened);
   failing = true;
 }
 
-void PrefStore::Announce(const Loaded& copy) {
-  const bool restored = copy.outcome == Loaded::Read;
+void PrefStore::Announce(bool restored) {
   Set(kNoticeKey, std::string(restored ? kRestored : kAfresh));
   if (restored) Set(kCopyMadeKey, ModificationTime(goodCopyPath).ToIso());
   Set(kSetAsideKey, std::string());
@@ -215,7 +209,10 @@ void PrefStore::RepairFile() {
   std::vector<std::pair<std::string, std::string>> moves;
   try {
     if (toSetAside.empty() && KindAt(path) != FileKind::None) return;
-    for (const std::string& file : toSetAside) moves.emplace_back(file, Files::AsideName(file));
+    for (const std::string& file : toSetAside) {
+      // The player may have moved it away themselves.
+      if (KindAt(file) != FileKind::None) moves.emplace_back(file, Files::AsideName(file));
+    }
   } catch (const std::system_error& error) {
     throw PrefDatabaseError(error.what(), false);
   }

@@ -53,9 +53,11 @@ class PrefStore {
   struct Loaded;
 
   static Loaded Load(const std::string& file);
+  /// From a save that did not read: its copy, or a fresh start, or play without saving.
+  void Recover(const Loaded& store, Loaded copy);
   bool KeepGoodCopy(const PrefTable& copied);
   void PlayUnsaved(const std::string& file, const std::string& why);
-  void Announce(const Loaded& copy);
+  void Announce(bool restored);
   void RepairFile();
   void MarkChanged(std::string_view key);
   std::string Text(std::string_view key) const;
