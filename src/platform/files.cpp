@@ -79,7 +79,7 @@ std::optional<std::string> Files::Read(const std::string& path, size_t limit) {
   if (file.number < 0) Fail(path);
   struct stat status {};
   if (fstat(file.number, &status) != 0) Fail(path);
-  if (!S_ISREG(status.st_mode)) throw ForeignFile(path);
+  if (KindOf(status) == FileKind::Foreign) throw ForeignFile(path);
   std::string bytes;
   char block[16384];
   while (const ssize_t count = read(file.number, block, sizeof block)) {
