@@ -265,6 +265,12 @@ TEST_F(Damage, ASaveBeyondRepairIsAnnouncedWithWhereItsFilesWent) {
   EXPECT_TRUE(Driver::Shows(copy + ".damaged-1")) << Situation();
   EXPECT_EQ(Files::Read(store + ".damaged-1"), "garbage");
   EXPECT_EQ(Files::Read(copy + ".damaged-1"), "rubbish");
+  // A game that ends with the window up tells it again.
+  Reopen();
+  game->Start();
+  AwaitText("could not be read");
+  EXPECT_TRUE(Driver::Shows(store + ".damaged-1")) << Situation();
+  EXPECT_TRUE(Driver::Shows(copy + ".damaged-1")) << Situation();
   Tap("OK");
   AwaitText("What shall we call you");
   Reopen();
