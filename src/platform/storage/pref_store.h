@@ -31,7 +31,8 @@ class PrefStore {
   void EndFrame();
   void Commit();
 
-  /// Whether the last attempt to save failed. Until one succeeds, the store tries again every second.
+  /// Whether the last attempt to save failed. Until one succeeds, the store tries again every second, except in a run
+  /// that saves nothing (Unopened).
   bool Failing() const { return failing; }
   /// Set when the save or its copy could not be opened at launch for another reason than damage: which file, and
   /// why. Nothing is saved in this run, lest an older state take the place of the player's progress.
