@@ -183,14 +183,21 @@ TEST_P(KilledAfterDamage, StillTellsThePlayerAtTheNextLaunch) {
     }
     Files::Replace(folder / "prefs.db", "garbage");
     if (GetParam() == Damage::StoreAndCopy) Files::Replace(folder / "prefs.good.db", "rubbish");
+    int launched[2];
+    ASSERT_EQ(pipe(launched), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       Device device({folder.Path()});
+      close(launched[1]);
       for (;;) device.EndFrame();
     }
-    // From before the files are moved until well after the notice is stored.
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
+    close(launched[1]);
+    // Every other kill waits for the launch, which has moved the files by then; the others fall anywhere in it.
+    char nothing = 0;
+    EXPECT_EQ(round % 2 ? read(launched[0], &nothing, 1) : 0, 0);
+    close(launched[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     moved += Files::Exists(folder / "prefs.db.damaged-1") ? 1 : 0;
@@ -210,8 +217,8 @@ TEST_P(KilledAfterDamage, StillTellsThePlayerAtTheNextLaunch) {
     EXPECT_EQ(Files::Read(aside[0]), "garbage");
     EXPECT_THAT(SetAside(folder.Path()), testing::SizeIs(aside.size()));
   }
-  // Most kills fall after the files were moved, where the notice used to go with the process.
-  EXPECT_GT(moved, 8);
+  // Where the notice used to go with the process.
+  EXPECT_GE(moved, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, KilledAfterDamage, testing::Values(Damage::Store, Damage::StoreAndCopy));
