@@ -1,8 +1,10 @@
 #include <memory>
 
+#include "engine/scene/find.h"
 #include "engine/ui/inspection.h"
 #include "platform/files.h"
 #include "support/disk_trouble.h"
+#include "support/drawn_widgets.h"
 #include "support/road.h"
 #include "support/small_disk.h"
 
@@ -82,6 +84,47 @@ TEST_P(FailingSaves, AreShownWhileTheyLastAndWhatWasUnsavedIsWrittenAfter) {
 INSTANTIATE_TEST_SUITE_P(Troubles, FailingSaves,
                          testing::Values(Trouble::ReadOnlyFolder, Trouble::FullDisk,
                                          Trouble::FolderThatCannotBeCreated));
+
+/// The texts whose letters lie under the notice of failing saves, which is drawn over everything.
+std::vector<std::string> TextsUnderTheNotice() {
+  const Object* const notice = Find("/saveNotice/notice");
+  if (!notice) return {"no notice"};
+  const Box chip = UiFrame::Of(*notice).Bounds();
+  std::vector<std::string> under;
+  for (const PlacedWidget& placed : PlaceWidgets()) {
+    const Object& object = placed.widget->object();
+    if (object.IsWithin(*notice) || !dynamic_cast<const Text*>(placed.widget) || !IsDrawn(placed)) continue;
+    if (HasArea(Intersection(InkOf(placed), chip))) under.push_back(object.Path());
+  }
+  return under;
+}
+
+/// The screens that reach up closest to the header, at both shapes of screen.
+class NoticeOfFailingSaves : public Road, public testing::WithParamInterface<int> {};
+
+TEST_P(NoticeOfFailingSaves, CoversNoTextOfTheScreensThatReachUpToIt) {
+  options.height = GetParam();
+  Reopen();
+  Prefs::SetString("UserName", "Tester");
+  ReachHome();
+  const FullDisk full;
+  Tap("/home/content/options");
+  Tap("OptionsPanel.ToggleMusic");
+  game->Run(1);
+  ASSERT_TRUE(Driver::Shows(kNotice)) << Situation();
+  EXPECT_THAT(TextsUnderTheNotice(), testing::IsEmpty()) << "options";
+  Tap("OptionsPanel.Close");
+  for (const char* screen : {"/home/content/left/daily", "/headerUI/Header/profile", "/home/DownDoc/garage",
+                             "/home/DownDoc/shop", "/home/DownDoc/modes"}) {
+    ReachHome();
+    Tap(screen);
+    game->Run(1);
+    EXPECT_THAT(TextsUnderTheNotice(), testing::IsEmpty()) << screen;
+    PressBack();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NoticeOfFailingSaves, testing::Values(960, 1260));
 
 /// The same journey in the real program, on a disk that fills and refuses writes with ENOSPC.
 TEST(FilledDisk, ShowsThatProgressIsNotSavedUntilThereIsRoomAgainAndThenSavesIt) {
