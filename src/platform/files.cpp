@@ -37,7 +37,7 @@ bool SameFile(const std::string& one, const std::string& other) {
          first.st_ino == second.st_ino;
 }
 
-/// A file system that cannot rename without replacing says so with EINVAL; one without hard links refuses the link.
+/// How a file system without hard links refuses one.
 bool LinkUnsupported(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV; }
 
 /// Copies the bytes from one open file to another, and the time of the last change with them.
@@ -104,19 +104,16 @@ void Files::Replace(const std::string& path, std::string_view bytes) {
 void Files::Append(const std::string& path, std::string_view bytes) {
   // Without O_NONBLOCK, a FIFO would wait for a reader.
   constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-  for (bool unshared = false;; unshared = true) {
+  // The lines then reach the game's file alone.
+  Unshare(path);
+  {
     // What is written to is judged by the open file, not by its name, which may change in between.
     const Descriptor file(path, kFlags);
-    const FileKind kind = file.number >= 0 ? KindBehind(file) : FileKind::None;
-    if (kind == FileKind::Unshared) return WriteAll(file, path, bytes);
-    if (kind == FileKind::Shared && !unshared) {
-      Unshare(path);
-      continue;
-    }
-    // A FIFO without a reader and a socket refuse with ENXIO, a folder with EISDIR: those are set aside.
+    if (file.number >= 0 && KindBehind(file) == FileKind::Unshared) return WriteAll(file, path, bytes);
+    // A FIFO without a reader and a socket refuse with ENXIO, a folder with EISDIR: those are set aside, as is a file
+    // that took the place of the one just given a copy of its own.
     if (file.number < 0 && errno != ENOENT && errno != ENXIO && errno != EISDIR) Fail(path);
     if (file.number >= 0 || errno != ENOENT) SetAside(path);
-    break;
   }
   WriteAll(Descriptor(path, kFlags | O_CREAT | O_EXCL), path, bytes);
 }
@@ -175,6 +172,7 @@ void Files::KeepAs(const std::string& from, const std::string& to) {
 
 bool Files::MoveWithoutReplacing(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  // A file system that cannot rename without replacing says so with EINVAL.
   if (errno == EINVAL && link(from.c_str(), to.c_str()) == 0) {
     if (unlink(from.c_str()) != 0) Fail(from);
     return true;
