@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 #include "platform/storage/drafts.h"
 #include "platform/storage/private_files.h"
 
@@ -21,7 +22,7 @@ constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
 /// are those of the real path, where the links lead, and are checked before the data folder is made in one of them.
 void RefuseChangeableFoldersAbove(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path real = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+  const std::filesystem::path real = RealPath(path, error);
   if (error) throw std::runtime_error(fmt::format("--data {}: cannot open the folder: {}", path, error.message()));
   for (std::filesystem::path above = real; above != above.root_path();) {
     above = above.parent_path();
