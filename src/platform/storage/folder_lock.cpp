@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/storage/drafts.h"
+#include "platform/storage/game_files.h"
 #include "platform/storage/private_files.h"
 
 namespace ember {
@@ -68,9 +69,45 @@ void RefuseChangeableFolder(const Descriptor& folder, const std::string& path) {
   throw std::runtime_error(fmt::format("cannot open the data folder {}: {}", path, std::strerror(reason)));
 }
 
+/// The lock's file opened for writing, as NFS grants an exclusive lock on nothing else, and made if need be. A link
+/// there is not followed and a FIFO not waited for. A file that has another name too is opened as it is, keeping the
+/// rights that its other name has.
+void OpenLockFile(std::optional<Descriptor>& file, const std::string& path) {
+  constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  file.emplace(path, kFlags);
+  if (file->number >= 0 || errno != ENOENT) return;
+  file.reset();
+  file.emplace(path, kFlags | O_CREAT | O_EXCL);
+}
+
+/// Anything but a file at the lock's name is in the way and set aside, as at the game's other names. It holds no lock,
+/// as a lock is only ever taken on a file.
+void SetAsideWhatIsInTheWay(const std::string& path) {
+  try {
+    if (KindAt(path) == FileKind::Foreign) {
+      Log::Warning("{} is not a regular file; set aside as {}", path, Files::SetAside(path));
+    }
+  } catch (const std::system_error& error) {
+    // Another instance may have set it aside first, and taken the lock.
+    Log::Warning("Cannot set aside {}: {}", path, error.what());
+  }
+}
+
+/// The lock's file, or the folder itself where that file cannot be opened for writing, as in a folder that may not be
+/// written: a local disk locks the folder as well.
+int LockHolder(std::optional<Descriptor>& file, const Descriptor& folder, const std::string& path) {
+  const std::string lockPath = path + "/" + std::string(kLockFile);
+  SetAsideWhatIsInTheWay(lockPath);
+  OpenLockFile(file, lockPath);
+  struct stat status {};
+  if (file->number >= 0 && fstat(file->number, &status) == 0 && S_ISREG(status.st_mode)) return file->number;
+  file.reset();
+  return folder.number;
+}
+
 /// Keeps other instances out, and then clears away the drafts of an earlier run.
-void Lock(const Descriptor& folder, const std::string& path) {
-  if (flock(folder.number, LOCK_EX | LOCK_NB) == 0) return RemoveDrafts(path);
+void Lock(int holder, const std::string& path) {
+  if (flock(holder, LOCK_EX | LOCK_NB) == 0) return RemoveDrafts(path);
   if (errno == EWOULDBLOCK) throw FolderInUse(path);
   // Without the lock another instance may be writing the drafts, which therefore stay.
   Log::Warning("Cannot lock the data folder {}, so another Emberwake may use it at the same time: {}", path,
@@ -99,7 +136,7 @@ FolderLock::FolderLock(const std::string& folder, Owner owner) {
   if (descriptor->number < 0 && made) RefuseUnopened(folder, owner, errno);
   if (descriptor->number >= 0) {
     if (owner == Owner::Player) RefuseChangeableFolder(*descriptor, folder);
-    Lock(*descriptor, folder);
+    Lock(LockHolder(lockFile, *descriptor, folder), folder);
   }
   KeepGameFilesPrivate(folder);
 }
