@@ -10,13 +10,12 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/storage/drafts.h"
+#include "platform/storage/folder_rights.h"
 #include "platform/storage/game_files.h"
 #include "platform/storage/private_files.h"
 
 namespace ember {
 namespace {
-
-constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
 
 /// Others who may change a folder above the chosen one could move it away once checked and put a folder of theirs in
 /// its place, to be given the game's files. In a sticky folder, as /tmp, they may move only what is theirs. The folders
@@ -35,11 +34,13 @@ void RefuseChangeableFoldersAbove(const std::string& path) {
       throw std::runtime_error(fmt::format("--data {}: cannot open the folder {} above it: {}", path, above.string(),
                                            std::strerror(reason)));
     }
-    if ((status.st_mode & kWritableByOthers) == 0 || (status.st_mode & S_ISVTX) != 0) continue;
+    const OtherChangers changers = OtherChangersOf(status, Place::Above);
+    if (changers == OtherChangers::None) continue;
     throw std::runtime_error(
-        fmt::format("--data {}: the folder {} above it may be changed by other users, who could put a folder of theirs "
-                    "in its place",
-                    path, above.string()));
+        fmt::format("--data {}: the folder {} above it {}, who could put a folder of theirs in its "
+                    "place",
+                    path, above.string(),
+                    changers == OtherChangers::Owner ? "belongs to another user" : "may be changed by other users"));
   }
 }
 
@@ -56,9 +57,17 @@ void KeepGamesFolderPrivate(const std::string& path) {
 /// Others who may change the folder could swap the game's files for links, or read what it keeps there.
 void RefuseChangeableFolder(const Descriptor& folder, const std::string& path) {
   struct stat status {};
-  if (fstat(folder.number, &status) != 0 || (status.st_mode & kWritableByOthers) == 0) return;
-  throw std::runtime_error(fmt::format(
-      "--data {}: the folder may be changed by other users; make it yours alone with chmod 700 {}", path, path));
+  if (fstat(folder.number, &status) != 0) return;
+  switch (OtherChangersOf(status, Place::DataFolder)) {
+    case OtherChangers::None: return;
+    case OtherChangers::Owner:
+      throw std::runtime_error(fmt::format(
+          "--data {}: the folder belongs to another user, who could swap the game's files; choose a folder of your own",
+          path));
+    case OtherChangers::Writers:
+      throw std::runtime_error(fmt::format(
+          "--data {}: the folder may be changed by other users; make it yours alone with chmod 700 {}", path, path));
+  }
 }
 
 /// Without the folder open there is no lock, and another instance could be writing the same files.
