@@ -73,6 +73,17 @@ TEST_F(FolderLockTest, OverNfsKeepsASecondInstanceOutAndClearsTheDrafts) {
             0);
 }
 
+TEST_F(FolderLockTest, AnEarlierVersionsLockOnTheFolderItselfKeepsANewInstanceOut) {
+  EXPECT_EQ(AsOrdinaryUser(
+                [&] {
+                  const Descriptor earlier(folder, O_RDONLY | O_DIRECTORY);
+                  if (flock(earlier.number, LOCK_EX | LOCK_NB) != 0) return Fails("the earlier version locks");
+                  return SecondIsKeptOut();
+                },
+                kLongestLaunch),
+            0);
+}
+
 TEST_F(FolderLockTest, ALinkFifoOrFolderAtTheLocksNameIsSetAsideUnfollowedAndTheLockHeld) {
   const std::string outside = home / "outside";
   Files::Replace(outside, "the player's");

@@ -78,17 +78,6 @@ void RefuseChangeableFolder(const Descriptor& folder, const std::string& path) {
   throw std::runtime_error(fmt::format("cannot open the data folder {}: {}", path, std::strerror(reason)));
 }
 
-/// The lock's file opened for writing, as NFS grants an exclusive lock on nothing else, and made if need be. A link
-/// there is not followed and a FIFO not waited for. A file that has another name too is opened as it is, keeping the
-/// rights that its other name has.
-void OpenLockFile(std::optional<Descriptor>& file, const std::string& path) {
-  constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-  file.emplace(path, kFlags);
-  if (file->number >= 0 || errno != ENOENT) return;
-  file.reset();
-  file.emplace(path, kFlags | O_CREAT | O_EXCL);
-}
-
 /// Anything but a file at the lock's name is in the way and set aside, as at the game's other names. It holds no lock,
 /// as a lock is only ever taken on a file.
 void SetAsideWhatIsInTheWay(const std::string& path) {
@@ -102,25 +91,36 @@ void SetAsideWhatIsInTheWay(const std::string& path) {
   }
 }
 
-/// The lock's file, or the folder itself where that file cannot be opened for writing, as in a folder that may not be
-/// written: a local disk locks the folder as well.
-int LockHolder(std::optional<Descriptor>& file, const Descriptor& folder, const std::string& path) {
-  const std::string lockPath = path + "/" + std::string(kLockFile);
-  SetAsideWhatIsInTheWay(lockPath);
-  OpenLockFile(file, lockPath);
+/// The lock's file, opened for writing, as NFS locks nothing else, and made if need be; none where it cannot be, as in
+/// a folder that may not be written. A link there is not followed and a FIFO not waited for. A file that has another
+/// name too is opened as it is, keeping the rights of its other name.
+void OpenLockFile(std::optional<Descriptor>& file, const std::string& folder) {
+  const std::string path = folder + "/" + std::string(kLockFile);
+  SetAsideWhatIsInTheWay(path);
+  constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  file.emplace(path, kFlags);
+  if (file->number < 0 && errno == ENOENT) {
+    file.reset();
+    file.emplace(path, kFlags | O_CREAT | O_EXCL);
+  }
   struct stat status {};
-  if (file->number >= 0 && fstat(file->number, &status) == 0 && S_ISREG(status.st_mode)) return file->number;
-  file.reset();
-  return folder.number;
+  if (file->number < 0 || fstat(file->number, &status) != 0 || !S_ISREG(status.st_mode)) file.reset();
 }
 
-/// Keeps other instances out, and then clears away the drafts of an earlier run.
-void Lock(int holder, const std::string& path) {
-  if (flock(holder, LOCK_EX | LOCK_NB) == 0) return RemoveDrafts(path);
-  if (errno == EWOULDBLOCK) throw FolderInUse(path);
+/// Takes the lock on the descriptor: 0, or why not.
+int Take(int descriptor) { return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; }
+
+/// Keeps other instances out, and then clears away the drafts of an earlier run. The folder is locked too where the
+/// disk allows, which keeps out an earlier version, as that locks only the folder, and an instance that could not make
+/// the lock's file.
+void Lock(const Descriptor& folder, const std::optional<Descriptor>& file, const std::string& path) {
+  const int onFolder = Take(folder.number);
+  const int onFile = file ? Take(file->number) : onFolder;
+  if (onFolder == EWOULDBLOCK || onFile == EWOULDBLOCK) throw FolderInUse(path);
+  if (onFolder == 0 || onFile == 0) return RemoveDrafts(path);
   // Without the lock another instance may be writing the drafts, which therefore stay.
   Log::Warning("Cannot lock the data folder {}, so another Emberwake may use it at the same time: {}", path,
-               std::strerror(errno));
+               std::strerror(onFile));
 }
 
 /// Whether the folder is there, made now or before.
@@ -145,7 +145,8 @@ FolderLock::FolderLock(const std::string& folder, Owner owner) {
   if (descriptor->number < 0 && made) RefuseUnopened(folder, owner, errno);
   if (descriptor->number >= 0) {
     if (owner == Owner::Player) RefuseChangeableFolder(*descriptor, folder);
-    Lock(LockHolder(lockFile, *descriptor, folder), folder);
+    OpenLockFile(lockFile, folder);
+    Lock(*descriptor, lockFile, folder);
   }
   KeepGameFilesPrivate(folder);
 }
