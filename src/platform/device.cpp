@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <stdexcept>
 
 #include "platform/log.h"
@@ -41,8 +40,7 @@ std::string Named(const DeviceOptions& options, const std::string& folder) {
 std::string UsableFolder(const DeviceOptions& options) {
   std::string folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
   std::error_code unresolved;
-  const auto real = std::filesystem::weakly_canonical(folder, unresolved);
-  const size_t longest = (unresolved ? folder : real.string()).size() + 1 + PrefDatabase::kLongestName.size();
+  const size_t longest = RealPath(folder, unresolved).string().size() + 1 + PrefDatabase::kLongestName.size();
   if (longest <= PrefDatabase::kLongestPath) return folder;
   throw std::runtime_error(fmt::format(
       "{}: too deep to keep a save in, as the save's files may have paths of at most {} characters; the folder's "

@@ -33,6 +33,14 @@ std::string DefaultDataFolder() {
   return FolderFromEnvironment("XDG_DATA_HOME", HomeFolder() + "/.local/share") + "/emberwake";
 }
 
+std::filesystem::path RealPath(const std::string& path, std::error_code& error) {
+  // Without the working folder first, the part that is not there stays relative.
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return path;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(absolute, error);
+  return error ? absolute : real;
+}
+
 std::string DesktopFolder() {
   const std::string desktop = FolderFromEnvironment("XDG_DESKTOP_DIR", HomeFolder() + "/Desktop");
   std::error_code unreadable;

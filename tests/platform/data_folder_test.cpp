@@ -193,7 +193,8 @@ TEST(DataFolderTest, AFolderReachedThroughALinkHoldsTheSaveAsAnyOther) {
 }
 
 TEST(DataFolderTest, AChosenFolderThatOthersMayChangeIsRefusedAndKeepsItsRights) {
-  for (const mode_t rights : {0777, 0770, 0702}) {
+  // A group's write, which is safe where the group is its owner's alone, is tried with the test's own accounts.
+  for (const mode_t rights : {0777, 0702}) {
     TempFolder folder;
     chmod(folder.Path().c_str(), rights);
     EXPECT_THAT([&] { Device({folder.Path()}); },

@@ -14,6 +14,7 @@
 #include "platform/storage/folder_lock.h"
 #include "support/ordinary_user.h"
 #include "support/temp_folder.h"
+#include "support/test_accounts.h"
 
 namespace ember {
 namespace {
@@ -131,7 +132,6 @@ TEST(FolderRightsTest, AChosenFolderUnderOneThatOthersMayChangeIsRefusedUnlessTh
   };
   const Case cases[] = {
       {"others may write the parent", 0755, 0777, "outer/inner"},
-      {"the group may write the parent", 0755, 0770, "outer/inner"},
       {"others may write further up", 0777, 0755, "outer"},
       {"a sticky parent, as /tmp", 0755, 01777, nullptr},
       {"a sticky folder further up", 01777, 0755, nullptr},
@@ -161,6 +161,83 @@ TEST(FolderRightsTest, AChosenFolderUnderOneThatOthersMayChangeIsRefusedUnlessTh
       // The game's own folder is its owner's to place.
       EXPECT_NO_THROW(FolderLock(given, FolderLock::Owner::Game));
     }
+  }
+}
+
+TEST(FolderRightsTest, EveryFolderOnTheWayIsRootsOrThePlayersAndOnlyTheirOwnGroupMayWriteIt) {
+  using Accounts = TestAccounts;
+  constexpr uid_t kPlayer = Accounts::kPlayer, kOther = Accounts::kOther;
+  constexpr gid_t kShared = Accounts::kShared;
+  struct Case {
+    const char* what;
+    const char* folder;  // The one that the case is about.
+    uid_t owner;
+    gid_t group;
+    mode_t rights;
+    const char* refusal;        // Or none when the data folder is taken.
+    const char* accounts = "";  // A line of the case's own: a user's, or a group's that stands before the usual one.
+  };
+  constexpr const char* kChangeable = "above it may be changed by other users";
+  constexpr const char* kOthers = "above it belongs to another user";
+  const Case cases[] = {
+      {"the player's own group may write the parent, as umask 002 makes it", "outer/inner", kPlayer, kPlayer, 0775,
+       nullptr},
+      {"root's own group may write the parent", "outer/inner", 0, 0, 0775, nullptr},
+      {"the player's own group may write the data folder", "data", kPlayer, kPlayer, 0770, nullptr},
+      {"a group that another user is in may write the parent", "outer/inner", kPlayer, kShared, 0775, kChangeable},
+      {"a group that another user is in may write further up", "outer", kPlayer, kShared, 0775, kChangeable},
+      {"a group that another user is in may write the data folder", "data", kPlayer, kShared, 0770, "chmod 700"},
+      {"the player's group lists another member", "outer/inner", kPlayer, kPlayer, 0775, kChangeable,
+       "group:player:x:64001:other"},
+      {"another user has the player's group as their first", "outer/inner", kPlayer, kPlayer, 0775, kChangeable,
+       "passwd:guest:x:64005:64001::/nonexistent:/bin/sh"},
+      {"root's group, which the player is in", "outer/inner", 0, 0, 0775, kChangeable, "group:root:x:0:player"},
+      {"a group that no user has", "outer/inner", kPlayer, 64009, 0775, kChangeable},
+      {"another user owns the parent, unwritable to others", "outer/inner", kOther, kOther, 0755, kOthers},
+      {"another user owns a sticky folder further up", "outer", kOther, kOther, 01777, kOthers},
+      {"another user owns the data folder", "data", kOther, kOther, 0755, "the folder belongs to another user"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const TempFolder top;
+    chmod(top.Path().c_str(), 0755);
+    const std::string data = top / "outer/inner/data";
+    std::filesystem::create_directories(data);
+    for (const std::string folder : {"outer", "outer/inner", "outer/inner/data"}) {
+      const bool atIssue = folder.ends_with(test.folder);
+      ASSERT_EQ(chown((top / folder).c_str(), atIssue ? test.owner : kPlayer, atIssue ? test.group : kPlayer), 0);
+      chmod((top / folder).c_str(), atIssue ? test.rights : folder.ends_with("data") ? 0700 : 0755);
+    }
+    Accounts accounts;
+    const std::string line = test.accounts;
+    if (line.starts_with("passwd:")) accounts.passwd += line.substr(7) + "\n";
+    // Of two lines for one group, the first counts.
+    if (line.starts_with("group:")) accounts.group = line.substr(6) + "\n" + accounts.group;
+    // Above the data folder, the refusal names the folder at fault.
+    const std::string refusal = !test.refusal ? ""
+                                : std::string(test.folder) == "data"
+                                    ? test.refusal
+                                    : "the folder " + top / test.folder + " " + test.refusal;
+    const auto status = accounts.AsPlayer(
+        [&] {
+          try {
+            const FolderLock lock(data);
+            return refusal.empty() ? 0 : 1;
+          } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            if (!refusal.empty() && message.starts_with("--data " + data + ": ") &&
+                message.find(refusal) != std::string::npos && message.find('\n') == std::string::npos) {
+              return 0;
+            }
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+          }
+        },
+        kLongestLaunch);
+    if (status == Accounts::kUnmounted) GTEST_SKIP() << "The test's accounts take a mount namespace and CAP_SYS_ADMIN";
+    EXPECT_EQ(status, 0) << (refusal.empty() ? "refused" : "taken, or refused for another reason");
+    // A refused folder is left as it was.
+    EXPECT_TRUE(refusal.empty() || std::filesystem::is_empty(data));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/storage/credential_store.h"
 #include "platform/storage/pref_database.h"
 #include "support/ordinary_user.h"
+#include "support/run_within.h"
 #include "support/temp_folder.h"
 
 namespace ember {
@@ -164,6 +165,25 @@ TEST(DeepFolder, JustShortEnoughKeepsTheSave) {
   const Device device({folder});
   EXPECT_EQ(Prefs::GetInt("coins"), 5);
   EXPECT_FALSE(Prefs::SavesFail());
+}
+
+TEST(DeepFolder, GivenRelativeAndNotThereYetIsMeasuredFromTheRoot) {
+  TempFolder root;
+  const std::string deep = DeepFolder(root.Path(), 500);
+  // The working folder is the child's own to change.
+  EXPECT_EQ(RunWithin(std::chrono::seconds(60),
+                      [&] {
+                        if (chdir(deep.c_str()) != 0) return 3;
+                        try {
+                          const Device device({"save"});
+                          return 4;
+                        } catch (const std::runtime_error& error) {
+                          if (!std::string(error.what()).starts_with("--data save: too deep")) throw;
+                        }
+                        return fs::exists("save") ? 5 : 0;
+                      }),
+            0)
+      << "4: launched, 5: the folder was made";
 }
 
 /// How the save is damaged before the launch that is killed.

@@ -8,20 +8,21 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 #include "platform/storage/drafts.h"
+#include "platform/storage/folder_rights.h"
+#include "platform/storage/game_files.h"
 #include "platform/storage/private_files.h"
 
 namespace ember {
 namespace {
-
-constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
 
 /// Others who may change a folder above the chosen one could move it away once checked and put a folder of theirs in
 /// its place, to be given the game's files. In a sticky folder, as /tmp, they may move only what is theirs. The folders
 /// are those of the real path, where the links lead, and are checked before the data folder is made in one of them.
 void RefuseChangeableFoldersAbove(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path real = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+  const std::filesystem::path real = RealPath(path, error);
   if (error) throw std::runtime_error(fmt::format("--data {}: cannot open the folder: {}", path, error.message()));
   for (std::filesystem::path above = real; above != above.root_path();) {
     above = above.parent_path();
@@ -33,11 +34,13 @@ void RefuseChangeableFoldersAbove(const std::string& path) {
       throw std::runtime_error(fmt::format("--data {}: cannot open the folder {} above it: {}", path, above.string(),
                                            std::strerror(reason)));
     }
-    if ((status.st_mode & kWritableByOthers) == 0 || (status.st_mode & S_ISVTX) != 0) continue;
+    const OtherChangers changers = OtherChangersOf(status, Place::Above);
+    if (changers == OtherChangers::None) continue;
     throw std::runtime_error(
-        fmt::format("--data {}: the folder {} above it may be changed by other users, who could put a folder of theirs "
-                    "in its place",
-                    path, above.string()));
+        fmt::format("--data {}: the folder {} above it {}, who could put a folder of theirs in its "
+                    "place",
+                    path, above.string(),
+                    changers == OtherChangers::Owner ? "belongs to another user" : "may be changed by other users"));
   }
 }
 
@@ -54,9 +57,17 @@ void KeepGamesFolderPrivate(const std::string& path) {
 /// Others who may change the folder could swap the game's files for links, or read what it keeps there.
 void RefuseChangeableFolder(const Descriptor& folder, const std::string& path) {
   struct stat status {};
-  if (fstat(folder.number, &status) != 0 || (status.st_mode & kWritableByOthers) == 0) return;
-  throw std::runtime_error(fmt::format(
-      "--data {}: the folder may be changed by other users; make it yours alone with chmod 700 {}", path, path));
+  if (fstat(folder.number, &status) != 0) return;
+  switch (OtherChangersOf(status, Place::DataFolder)) {
+    case OtherChangers::None: return;
+    case OtherChangers::Owner:
+      throw std::runtime_error(fmt::format(
+          "--data {}: the folder belongs to another user, who could swap the game's files; choose a folder of your own",
+          path));
+    case OtherChangers::Writers:
+      throw std::runtime_error(fmt::format(
+          "--data {}: the folder may be changed by other users; make it yours alone with chmod 700 {}", path, path));
+  }
 }
 
 /// Without the folder open there is no lock, and another instance could be writing the same files.
@@ -67,13 +78,49 @@ void RefuseChangeableFolder(const Descriptor& folder, const std::string& path) {
   throw std::runtime_error(fmt::format("cannot open the data folder {}: {}", path, std::strerror(reason)));
 }
 
-/// Keeps other instances out, and then clears away the drafts of an earlier run.
-void Lock(const Descriptor& folder, const std::string& path) {
-  if (flock(folder.number, LOCK_EX | LOCK_NB) == 0) return RemoveDrafts(path);
-  if (errno == EWOULDBLOCK) throw FolderInUse(path);
+/// Anything but a file at the lock's name is in the way and set aside, as at the game's other names. It holds no lock,
+/// as a lock is only ever taken on a file.
+void SetAsideWhatIsInTheWay(const std::string& path) {
+  try {
+    if (KindAt(path) == FileKind::Foreign) {
+      Log::Warning("{} is not a regular file; set aside as {}", path, Files::SetAside(path));
+    }
+  } catch (const std::system_error& error) {
+    // Another instance may have set it aside first, and taken the lock.
+    Log::Warning("Cannot set aside {}: {}", path, error.what());
+  }
+}
+
+/// The lock's file, opened for writing, as NFS locks nothing else, and made if need be; none where it cannot be, as in
+/// a folder that may not be written. A link there is not followed and a FIFO not waited for. A file that has another
+/// name too is opened as it is, keeping the rights of its other name.
+void OpenLockFile(std::optional<Descriptor>& file, const std::string& folder) {
+  const std::string path = folder + "/" + std::string(kLockFile);
+  SetAsideWhatIsInTheWay(path);
+  constexpr int kFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  file.emplace(path, kFlags);
+  if (file->number < 0 && errno == ENOENT) {
+    file.reset();
+    file.emplace(path, kFlags | O_CREAT | O_EXCL);
+  }
+  struct stat status {};
+  if (file->number < 0 || fstat(file->number, &status) != 0 || !S_ISREG(status.st_mode)) file.reset();
+}
+
+/// Takes the lock on the descriptor: 0, or why not.
+int Take(int descriptor) { return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; }
+
+/// Keeps other instances out, and then clears away the drafts of an earlier run. The folder is locked too where the
+/// disk allows, which keeps out an earlier version, as that locks only the folder, and an instance that could not make
+/// the lock's file.
+void Lock(const Descriptor& folder, const std::optional<Descriptor>& file, const std::string& path) {
+  const int onFolder = Take(folder.number);
+  const int onFile = file ? Take(file->number) : onFolder;
+  if (onFolder == EWOULDBLOCK || onFile == EWOULDBLOCK) throw FolderInUse(path);
+  if (onFolder == 0 || onFile == 0) return RemoveDrafts(path);
   // Without the lock another instance may be writing the drafts, which therefore stay.
   Log::Warning("Cannot lock the data folder {}, so another Emberwake may use it at the same time: {}", path,
-               std::strerror(errno));
+               std::strerror(onFile));
 }
 
 /// Whether the folder is there, made now or before.
@@ -98,7 +145,8 @@ FolderLock::FolderLock(const std::string& folder, Owner owner) {
   if (descriptor->number < 0 && made) RefuseUnopened(folder, owner, errno);
   if (descriptor->number >= 0) {
     if (owner == Owner::Player) RefuseChangeableFolder(*descriptor, folder);
-    Lock(*descriptor, folder);
+    OpenLockFile(lockFile, folder);
+    Lock(*descriptor, lockFile, folder);
   }
   KeepGameFilesPrivate(folder);
 }

@@ -16,8 +16,8 @@ struct FolderInUse : std::runtime_error {
 };
 
 /// Creates the data folder, keeps other instances out of it, clears away the drafts of an earlier run and keeps the
-/// game's files there private. The lock is on the folder itself, so it needs no room on the disk, and it ends with the
-/// process however that ends.
+/// game's files there private. The lock is on an empty file in the folder, opened for writing as NFS requires, and on
+/// the folder itself where the disk allows; it ends with the process however that ends.
 class FolderLock {
  public:
   /// The game's own folder, which it keeps its owner's alone, or one that the player chose, whose rights are theirs.
@@ -29,6 +29,7 @@ class FolderLock {
 
  private:
   std::optional<Descriptor> descriptor;
+  std::optional<Descriptor> lockFile;
 };
 
 }  // namespace ember

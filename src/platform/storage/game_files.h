@@ -21,12 +21,21 @@ inline constexpr std::string_view kStoreSides[] = {"-wal", "-shm", "-journal"};
 /// The older half of the analytics file.
 inline constexpr std::string_view kAnalyticsSides[] = {".1"};
 
+/// The file that keeps other instances out of the folder, which is never written.
+inline constexpr std::string_view kLockFile = "emberwake.lock";
+
 inline constexpr GameFile kGameFiles[] = {
-    {"prefs.db", kStoreSides},  {"prefs.good.db", kStoreSides},
-    {"credentials.dat", {}},    {"credentials.key", {}},
-    {"apilog.txt", {}},         {"analytics.log", kAnalyticsSides},
-    {"remote_values.json", {}}, {"PvpStatistics.dat", {}},
-    {"sounfFxVolume.json", {}}, {"device_id", {}},
+    {"prefs.db", kStoreSides},
+    {"prefs.good.db", kStoreSides},
+    {"credentials.dat", {}},
+    {"credentials.key", {}},
+    {"apilog.txt", {}},
+    {"analytics.log", kAnalyticsSides},
+    {"remote_values.json", {}},
+    {"PvpStatistics.dat", {}},
+    {"sounfFxVolume.json", {}},
+    {"device_id", {}},
+    {kLockFile, {}},
 };
 
 /// Whether the game made the file of that name: one of those, or a side file of one, or a draft of either
