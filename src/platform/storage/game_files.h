@@ -21,8 +21,11 @@ inline constexpr std::string_view kStoreSides[] = {"-wal", "-shm", "-journal"};
 /// The older half of the analytics file.
 inline constexpr std::string_view kAnalyticsSides[] = {".1"};
 
+/// The preference store.
+inline constexpr std::string_view kStoreName = "prefs.db";
+
 inline constexpr GameFile kGameFiles[] = {
-    {"prefs.db", kStoreSides},  {"prefs.good.db", kStoreSides},
+    {kStoreName, kStoreSides},  {"prefs.good.db", kStoreSides},
     {"credentials.dat", {}},    {"credentials.key", {}},
     {"apilog.txt", {}},         {"analytics.log", kAnalyticsSides},
     {"remote_values.json", {}}, {"PvpStatistics.dat", {}},
