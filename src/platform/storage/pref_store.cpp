@@ -211,19 +211,20 @@ void PrefStore::Commit() {
   }
 }
 
-/// Sets the damaged files aside, each with its side files, before the new store is made, and writes the new store,
-/// which tells the player where they went, as a draft before anything is moved: a kill at any moment leaves a state
-/// that the next launch knows, and repairs again or finishes.
-/// - Until the store is set aside, it is at its name, as damaged as before. Where the disk has hard links it stays
-///   there until the draft takes its place, and it is at its new name too, which its side files then join. The next
-///   launch sees that second name (Load), takes the store for damaged even once its log has gone, and repairs again
-///   with the same names (Files::AsideName). So it does when the copy is damaged too, which is set aside after the
-///   store.
-/// - Where the disk has no hard links, the store is moved. From then on until the draft takes its name there is no
-///   store, only the whole draft, which names where the damaged files go. The next launch finishes the repair from it
-///   (FinishRepair): it moves what is left of them and puts the draft in place, and the player is told.
-/// - Once the draft is in place, a damaged copy that was linked keeps only its new name, and the next launch that finds
-///   it at its old name too makes a good copy there.
+/// Writes the new store whole, as a draft that names where the damaged files go, then sets each of them aside with
+/// its side files, the store before the copy, and only then renames the draft over the store. What a kill leaves, and
+/// what the next launch does with it:
+/// - Before the store is set aside: the damaged store at its name, and maybe a draft, which the lock clears away. The
+///   launch repairs again, with the same names.
+/// - Where the disk has hard links, the store keeps its name until the draft takes it, and has its new name as well,
+///   which its side files then join one by one. The launch sees that second name (Load), takes the store for damaged
+///   even once its log has gone, so that an older state never reads as whole, and repairs again with the same names:
+///   Files::AsideName gives the one that is the store's already. So it goes for a damaged copy, linked after the store.
+/// - Where it has none, the store is moved, and until the draft takes its name there is no store, only the whole
+///   draft. The lock keeps the draft then (RemoveDrafts), and the launch finishes the repair from it (FinishRepair):
+///   it moves what is left of the files that it names, side files and a damaged copy, and puts it in place.
+/// - Once the draft is in place, the repair is done. A damaged copy that was linked may still have its old name too,
+///   where the launch then makes a good copy.
 void PrefStore::RepairFile() {
   if (database) return;
   Moves moves;
@@ -274,7 +275,7 @@ void PrefStore::FinishRepair() {
   } catch (const std::system_error&) {
     return;
   }
-  Log::Warning("The repair of {} was cut short; finishing it", path);
+  Log::Warning("{} is missing beside a whole draft, which a repair cut short leaves; finishing the repair", path);
   try {
     PutInPlace(MovesNamedIn(made));
   } catch (const std::exception& error) {
