@@ -138,22 +138,26 @@ TEST(SetAsideSave, TakesANumberThatIsFreeForItsFileAndEachOfItsSideFiles) {
 
 enum class Disk { WithHardLinks, WithoutHardLinks };
 
+/// A launch that is killed just before its `stop`-th change to a file; false when it ran to its end first.
+bool LaunchKilledAt(int stop, const DamagedSave& save, Disk disk) {
+  const auto prepare = [disk] {
+    if (disk == Disk::WithoutHardLinks) RefuseHardLinks();
+  };
+  return StoppedAtChange(stop, prepare, [&save] { const Device device({save.folder.Path()}); });
+}
+
 class CutShortRepair : public testing::TestWithParam<std::tuple<Disk, Damage>> {};
 
 TEST_P(CutShortRepair, IsFollowedByALaunchThatTellsThePlayerWhicheverStepItStoppedAt) {
   const auto [disk, damage] = GetParam();
-  const auto prepare = [disk = disk] {
-    if (disk == Disk::WithoutHardLinks) RefuseHardLinks();
-  };
   int withoutStore = 0;
   int setAside = 0;
-  bool killed = true;
-  for (int stop = 0; killed; ++stop) {
+  for (int stop = 0, killed = 1; killed; ++stop) {
     SCOPED_TRACE(stop);
     DamagedSave save;
     ASSERT_NO_FATAL_FAILURE(save.Make(damage));
     // The last round's launch runs to its end.
-    killed = StoppedAtChange(stop, prepare, [&save] { const Device device({save.folder.Path()}); });
+    killed = LaunchKilledAt(stop, save, disk);
     withoutStore += Files::Exists(save.store) ? 0 : 1;
     setAside += Files::Exists(save.store + ".damaged-1") ? 1 : 0;
     ASSERT_NO_FATAL_FAILURE(save.ExpectTheNextLaunchToTell());
@@ -166,6 +170,35 @@ TEST_P(CutShortRepair, IsFollowedByALaunchThatTellsThePlayerWhicheverStepItStopp
 INSTANTIATE_TEST_SUITE_P(EitherDisk, CutShortRepair,
                          testing::Combine(testing::Values(Disk::WithHardLinks, Disk::WithoutHardLinks),
                                           testing::Values(Damage::Store, Damage::StoreAndCopy, Damage::Log)));
+
+class FinishedRepair : public testing::TestWithParam<Damage> {};
+
+/// Where the disk has no hard links, the launch after a kill in the repair finishes it, and may be killed in turn.
+TEST_P(FinishedRepair, CutShortInItsTurnIsFinishedByTheLaunchAfter) {
+  int finishing = 0;
+  for (int first = 0;; ++first) {
+    {
+      DamagedSave save;
+      ASSERT_NO_FATAL_FAILURE(save.Make(GetParam()));
+      if (!LaunchKilledAt(first, save, Disk::WithoutHardLinks)) break;
+      // Only where the store is gone does the next launch finish the repair rather than make it anew.
+      if (Files::Exists(save.store)) continue;
+    }
+    ++finishing;
+    for (int second = 0, killed = 1; killed; ++second) {
+      SCOPED_TRACE(testing::Message() << first << ", then " << second);
+      DamagedSave save;
+      ASSERT_NO_FATAL_FAILURE(save.Make(GetParam()));
+      ASSERT_TRUE(LaunchKilledAt(first, save, Disk::WithoutHardLinks));
+      killed = LaunchKilledAt(second, save, Disk::WithoutHardLinks);
+      ASSERT_NO_FATAL_FAILURE(save.ExpectTheNextLaunchToTell());
+    }
+  }
+  EXPECT_GT(finishing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutHardLinks, FinishedRepair,
+                         testing::Values(Damage::Store, Damage::StoreAndCopy, Damage::Log));
 
 }  // namespace
 }  // namespace ember

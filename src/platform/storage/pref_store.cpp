@@ -284,13 +284,16 @@ void PrefStore::FinishRepair() {
 }
 
 PrefStore::Moves PrefStore::MovesNamedIn(const PrefTable& made) const {
-  const std::vector<std::string> names = Lines(TextIn(made, kSetAsideKey));
+  namespace fs = std::filesystem;
+  // By their names alone, as the folder may have been given another way, or moved.
+  std::vector<std::string> names;
+  for (const std::string& line : Lines(TextIn(made, kSetAsideKey))) names.push_back(fs::path(line).filename());
   Moves moves;
   for (const std::string& file : {path, goodCopyPath}) {
-    const std::string prefix = file + std::string(Files::kAsideMark);
+    const std::string prefix = fs::path(file).filename().string() + std::string(Files::kAsideMark);
     const auto aside =
         std::ranges::find_if(names, [&prefix](const std::string& name) { return name.starts_with(prefix); });
-    if (aside != names.end()) moves.emplace_back(file, *aside);
+    if (aside != names.end()) moves.emplace_back(file, fs::path(file).replace_filename(*aside));
   }
   // Where the new store names nothing, the damaged one's side files are still kept, though apart from it.
   if (moves.empty() || moves.front().first != path)
