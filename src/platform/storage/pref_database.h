@@ -47,6 +47,7 @@ class PrefDatabase {
   /// Renames the draft over the file. `beforeReplacing` runs first; side files that are still at the file's names
   /// then belong to the file that is replaced, and are removed.
   static void PutInPlace(const std::string& path, const std::function<void()>& beforeReplacing = nullptr);
+  /// Where WriteDraft writes: the name with ".new".
   static std::string DraftOf(const std::string& path);
   /// Gives a file the name `aside` as well (Files::KeepAs), and moves its side files to the names that follow from
   /// it, so that PutInPlace at `path` takes its place while it stays whole at `aside`. A file that is at `aside`

@@ -57,7 +57,8 @@ struct PrefStore::Loaded {
   std::string why;
 };
 
-PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), goodCopyPath(folder + "/prefs.good.db") {
+PrefStore::PrefStore(const std::string& folder)
+    : path(fmt::format("{}/{}", folder, kStoreName)), goodCopyPath(folder + "/prefs.good.db") {
   FinishRepair();
   Loaded store = Load(path);
   if (store.outcome != Loaded::Healthy) {
