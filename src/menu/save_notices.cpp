@@ -72,7 +72,6 @@ void DamagedSaveNotice::OnStart() {
 void DamagedSaveNotice::Close() {
   SetActive(popup, false);
   Prefs::DamagedSaveTold();
-  Prefs::Save();
 }
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -30,13 +31,6 @@ FileKind KindBehind(const Descriptor& file) {
   return fstat(file.number, &status) == 0 ? KindOf(status) : FileKind::Foreign;
 }
 
-bool SameFile(const std::string& one, const std::string& other) {
-  struct stat first {};
-  struct stat second {};
-  return lstat(one.c_str(), &first) == 0 && lstat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
-}
-
 /// How a file system without hard links refuses one.
 bool LinkUnsupported(int error) { return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV; }
 
@@ -59,6 +53,13 @@ void CopyInto(const Descriptor& from, const Descriptor& to, const std::string& p
 FileKind KindOf(const struct stat& status) {
   if (!S_ISREG(status.st_mode)) return FileKind::Foreign;
   return status.st_nlink > 1 ? FileKind::Shared : FileKind::Unshared;
+}
+
+bool SameFile(const std::string& one, const std::string& other) {
+  struct stat first {};
+  struct stat second {};
+  return lstat(one.c_str(), &first) == 0 && lstat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
 }
 
 FileKind KindAt(const std::string& path) {
@@ -150,10 +151,13 @@ void Files::Unshare(const std::string& path) {
   if (rename(draft.c_str(), path.c_str()) != 0) Fail(path);
 }
 
-std::string Files::AsideName(const std::string& path) {
+std::string Files::AsideName(const std::string& path, std::span<const std::string_view> sides) {
   for (int number = 1;; ++number) {
-    std::string aside = fmt::format("{}.damaged-{}", path, number);
-    if (KindAt(aside) == FileKind::None || SameFile(path, aside)) return aside;
+    std::string aside = fmt::format("{}{}{}", path, kAsideMark, number);
+    if (SameFile(path, aside)) return aside;
+    // A side file left there, as by a player who removed only the main file, stays as it was.
+    const auto free = [&aside](std::string_view side) { return KindAt(aside + std::string(side)) == FileKind::None; };
+    if (KindAt(aside) == FileKind::None && std::ranges::all_of(sides, free)) return aside;
   }
 }
 

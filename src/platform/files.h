@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -32,6 +33,8 @@ FileKind KindOf(const struct stat& status);
 /// By the name itself, not following a link. Throws when the name cannot be looked at for another reason than its
 /// absence.
 FileKind KindAt(const std::string& path);
+/// Whether both names are there and name one file, not following links.
+bool SameFile(const std::string& one, const std::string& other);
 
 /// Whole files by path; `Device::DataPath` gives the path of one in the data folder. Failures throw
 /// std::system_error, whose message names the file. What these create, files and folders, only its owner can read,
@@ -41,6 +44,8 @@ class Files {
  public:
   static constexpr size_t kDefaultLimit = size_t{16} << 20;
   static constexpr mode_t kPrivateFolder = 0700;
+  /// What a file set aside has after its name, before its number.
+  static constexpr std::string_view kAsideMark = ".damaged-";
 
   static bool Exists(const std::string& path);
   /// None when there is no such file. A file of more than `limit` bytes is a failure, and anything but a regular file
@@ -64,9 +69,10 @@ class Files {
   /// Nothing happens to anything else at the path.
   static void Unshare(const std::string& path);
 
-  /// The name that SetAside would move the file to: the first "PATH.damaged-N" that is free, or that is already
-  /// another name of that very file, as a move cut short leaves it.
-  static std::string AsideName(const std::string& path);
+  /// The name that SetAside would move the file to: the first "PATH.damaged-N" that is free together with the names
+  /// of its side files ("PATH.damaged-N" followed by each of `sides`), so that they can go along; or that is already
+  /// another name of that very file, as a move cut short leaves it, whose side files went along or are yet to.
+  static std::string AsideName(const std::string& path, std::span<const std::string_view> sides = {});
   /// Moves a damaged or foreign file out of the way, to AsideName, and returns that name. Never replaces a file.
   /// Throws when it cannot be moved.
   static std::string SetAside(const std::string& path);

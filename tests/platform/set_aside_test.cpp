@@ -10,7 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/storage/credential_store.h"
-#include "support/no_rename_flags.h"
+#include "support/refused_calls.h"
 #include "support/run_within.h"
 #include "support/temp_folder.h"
 

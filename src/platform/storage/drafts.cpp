@@ -4,16 +4,24 @@
 
 #include "platform/log.h"
 #include "platform/storage/game_files.h"
+#include "platform/storage/pref_database.h"
 
 namespace ember {
 namespace {
+
+/// Where there is no store, its draft may be the new store of a repair that was cut short once the damaged one had
+/// been moved, and it holds the notice of that: the store finishes the repair or clears the draft away (PrefStore).
+bool MayBeAStoreToPutInPlace(const std::filesystem::path& draft) {
+  const std::filesystem::path store = draft.parent_path() / kStoreName;
+  return draft == PrefDatabase::DraftOf(store) && KindAt(store) == FileKind::None;
+}
 
 void RemoveDraft(const std::string& path) {
   // Removing a file's name loses nothing, as the draft never took the place of the file; anything else may be the
   // player's and stay in the way, so it is moved.
   if (KindAt(path) == FileKind::Foreign) {
     Log::Warning("{} is not a regular file; set aside as {}", path, Files::SetAside(path));
-  } else if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+  } else if (!MayBeAStoreToPutInPlace(path) && unlink(path.c_str()) != 0 && errno != ENOENT) {
     throw std::system_error(errno, std::generic_category(), path);
   }
 }

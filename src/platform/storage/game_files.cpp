@@ -8,7 +8,6 @@ namespace ember {
 namespace {
 
 constexpr std::string_view kDraft = ".new";
-constexpr std::string_view kAside = ".damaged-";
 
 bool TakePrefix(std::string_view& name, std::string_view prefix) {
   if (!name.starts_with(prefix)) return false;
@@ -19,7 +18,7 @@ bool TakePrefix(std::string_view& name, std::string_view prefix) {
 /// Takes ".damaged-N" off the front of the name.
 bool TakeAside(std::string_view& name) {
   std::string_view rest = name;
-  if (!TakePrefix(rest, kAside)) return false;
+  if (!TakePrefix(rest, Files::kAsideMark)) return false;
   const size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
   if (digits == 0) return false;
   name = rest.substr(digits);

@@ -21,11 +21,13 @@ inline constexpr std::string_view kStoreSides[] = {"-wal", "-shm", "-journal"};
 /// The older half of the analytics file.
 inline constexpr std::string_view kAnalyticsSides[] = {".1"};
 
+/// The preference store.
+inline constexpr std::string_view kStoreName = "prefs.db";
 /// The file that keeps other instances out of the folder, which is never written.
 inline constexpr std::string_view kLockFile = "emberwake.lock";
 
 inline constexpr GameFile kGameFiles[] = {
-    {"prefs.db", kStoreSides},
+    {kStoreName, kStoreSides},
     {"prefs.good.db", kStoreSides},
     {"credentials.dat", {}},
     {"credentials.key", {}},

@@ -215,9 +215,15 @@ PrefTable PrefDatabase::ReadAll() {
   return values;
 }
 
-void PrefDatabase::Create(const std::string& path, const PrefTable& values,
-                          const std::function<void()>& beforeReplacing) {
-  const std::string draft = path + ".new";
+std::string PrefDatabase::DraftOf(const std::string& path) { return path + ".new"; }
+
+void PrefDatabase::Create(const std::string& path, const PrefTable& values) {
+  WriteDraft(path, values);
+  PutInPlace(path);
+}
+
+void PrefDatabase::WriteDraft(const std::string& path, const PrefTable& values) {
+  const std::string draft = DraftOf(path);
   // SQLite would make it readable by all; its side files take the rights of the database.
   try {
     Files::CreateEmpty(draft);
@@ -226,30 +232,31 @@ void PrefDatabase::Create(const std::string& path, const PrefTable& values,
   }
   PrefKeys keys;
   for (const auto& [key, value] : values) keys.insert(key);
-  {
-    PrefDatabase database(draft, "mode=rwc");
-    Execute(database.connection.get(),
-            "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
-            "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-            "PRAGMA synchronous = FULL");
-    database.Write(keys, values);
-  }
+  PrefDatabase database(draft, "mode=rwc");
+  Execute(database.connection.get(),
+          "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
+          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+          "PRAGMA synchronous = FULL");
+  database.Write(keys, values);
+}
+
+void PrefDatabase::PutInPlace(const std::string& path, const std::function<void()>& beforeReplacing) {
   try {
     if (beforeReplacing) beforeReplacing();
   } catch (const std::system_error& error) {
     throw PrefDatabaseError(error.what(), false);
   }
-  // Side files left at the name belong to the file that is replaced.
+  // SQLite would take them for the new file's own.
   RemoveSideFiles(path);
-  if (rename(draft.c_str(), path.c_str()) != 0) throw PrefDatabaseError(std::strerror(errno), false);
+  if (rename(DraftOf(path).c_str(), path.c_str()) != 0) throw PrefDatabaseError(std::strerror(errno), false);
 }
 
 void PrefDatabase::KeepAs(const std::string& path, const std::string& aside) {
-  Files::KeepAs(path, aside);
+  if (KindAt(path) != FileKind::None) Files::KeepAs(path, aside);
   ForEachSideFile(path, [&](const std::string& side) {
     const std::string sideAside = aside + side.substr(path.size());
-    if (Files::Exists(side) && !Files::MoveWithoutReplacing(side, sideAside))
-      Log::Warning("{} stays where it is, as {} is taken", side, sideAside);
+    if (KindAt(side) != FileKind::None && !Files::MoveWithoutReplacing(side, sideAside))
+      throw PrefDatabaseError(fmt::format("cannot set aside {}, as {} is taken", side, sideAside), false);
   });
 }
 

@@ -40,12 +40,19 @@ class PrefDatabase {
   /// through another name of any of the store's files, so it serves on a read-only disk and leaves a damaged file, or
   /// one that shares its data with another name, as it is. Only SQLite's index of a log may be brought up to date.
   static PrefTable Read(const std::string& path);
-  /// Puts a complete new file in place, or leaves the old one. `beforeReplacing` runs once the new file is whole,
-  /// just before it takes the old one's place.
-  static void Create(const std::string& path, const PrefTable& values,
-                     const std::function<void()>& beforeReplacing = nullptr);
-  /// Gives a file the name `aside` as well (Files::KeepAs), and moves its side files there, so that a Create at
-  /// `path` takes its place while it stays whole at `aside`.
+  /// Puts a complete new file in place, or leaves the old one: WriteDraft, then PutInPlace.
+  static void Create(const std::string& path, const PrefTable& values);
+  /// Writes a complete new file at the draft's name, DraftOf(path), which is whole once this returns.
+  static void WriteDraft(const std::string& path, const PrefTable& values);
+  /// Renames the draft over the file. `beforeReplacing` runs first; side files that are still at the file's names
+  /// then belong to the file that is replaced, and are removed.
+  static void PutInPlace(const std::string& path, const std::function<void()>& beforeReplacing = nullptr);
+  /// Where WriteDraft writes: the name with ".new".
+  static std::string DraftOf(const std::string& path);
+  /// Gives a file the name `aside` as well (Files::KeepAs), and moves its side files to the names that follow from
+  /// it, so that PutInPlace at `path` takes its place while it stays whole at `aside`. A file that is at `aside`
+  /// already, moved by a repair that was cut short, has what is left of its side files moved. A side file whose name
+  /// is taken is a failure, and stays where it is: Files::AsideName finds names that are free.
   static void KeepAs(const std::string& path, const std::string& aside);
 
   /// Opens an existing file for writing, which fails where the file cannot be changed. The file and its side files

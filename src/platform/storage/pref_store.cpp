@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <utility>
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/game_files.h"
 
 namespace ember {
 namespace {
@@ -33,6 +35,12 @@ DateTime ModificationTime(const std::string& file) {
   return (DateTime(1970, 1, 1) + TimeSpan(status.st_mtim.tv_sec * kTicksPerSecond)).ToLocal();
 }
 
+std::string TextIn(const PrefTable& table, std::string_view key) {
+  const auto found = table.find(key);
+  const auto* text = found == table.end() ? nullptr : std::get_if<std::string>(&found->second);
+  return text ? *text : std::string();
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream stream(text);
@@ -44,14 +52,16 @@ std::vector<std::string> Lines(const std::string& text) {
 
 /// What a launch found in one of the store's files.
 struct PrefStore::Loaded {
-  enum Outcome { Missing, Read, Damaged, Unopened } outcome;
+  enum Outcome { Missing, Healthy, Damaged, Unopened } outcome;
   PrefTable values;
   std::string why;
 };
 
-PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), goodCopyPath(folder + "/prefs.good.db") {
+PrefStore::PrefStore(const std::string& folder)
+    : path(fmt::format("{}/{}", folder, kStoreName)), goodCopyPath(folder + "/prefs.good.db") {
+  FinishRepair();
   Loaded store = Load(path);
-  if (store.outcome != Loaded::Read) {
+  if (store.outcome != Loaded::Healthy) {
     Recover(store, Load(goodCopyPath));
     return;
   }
@@ -65,7 +75,7 @@ PrefStore::PrefStore(const std::string& folder) : path(folder + "/prefs.db"), go
 
 void PrefStore::Recover(const Loaded& store, Loaded copy) {
   // The copy, where it reads, shows the player much of what they have, even where nothing can be saved.
-  if (copy.outcome == Loaded::Read) values = std::move(copy.values);
+  if (copy.outcome == Loaded::Healthy) values = std::move(copy.values);
   if (store.outcome == Loaded::Unopened) return PlayUnsaved(path, store.why);
   if (copy.outcome == Loaded::Unopened) return PlayUnsaved(goodCopyPath, copy.why);
   if (store.outcome == Loaded::Damaged) {
@@ -77,16 +87,18 @@ void PrefStore::Recover(const Loaded& store, Loaded copy) {
     // Kept apart, or the next good start would copy the fresh store over it.
     toSetAside.push_back(goodCopyPath);
   }
-  goodCopyCurrent = copy.outcome == Loaded::Read;
+  goodCopyCurrent = copy.outcome == Loaded::Healthy;
   if (toSetAside.empty()) return;
-  Announce(copy.outcome == Loaded::Read);
+  Announce(copy.outcome == Loaded::Healthy);
   Commit();
 }
 
 PrefStore::Loaded PrefStore::Load(const std::string& file) {
   try {
     if (KindAt(file) == FileKind::None) return {Loaded::Missing};
-    return {Loaded::Read, PrefDatabase::Read(file)};
+    // Its log may be aside already, and without it an older state can read as whole.
+    if (SameFile(file, Files::AsideName(file, kStoreSides))) return {Loaded::Damaged, {}, "a repair had begun"};
+    return {Loaded::Healthy, PrefDatabase::Read(file)};
   } catch (const PrefDatabaseError& error) {
     return {error.damaged ? Loaded::Damaged : Loaded::Unopened, {}, error.what()};
   } catch (const std::system_error& error) {
@@ -156,11 +168,7 @@ void PrefStore::MarkChanged(std::string_view key) {
   if (!changed.contains(key)) changed.emplace(key);
 }
 
-std::string PrefStore::Text(std::string_view key) const {
-  const auto found = values.find(key);
-  const auto* text = found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
-  return text ? *text : std::string();
-}
+std::string PrefStore::Text(std::string_view key) const { return TextIn(values, key); }
 
 std::optional<std::vector<std::string>> PrefStore::LostSave() const {
   if (Text(kNoticeKey) != kAfresh) return std::nullopt;
@@ -204,20 +212,32 @@ void PrefStore::Commit() {
   }
 }
 
+/// Writes the new store whole, as a draft that names where the damaged files go, then sets each of them aside with
+/// its side files, the store before the copy, and only then renames the draft over the store. What a kill leaves, and
+/// what the next launch does with it:
+/// - Before the store is set aside: the damaged store at its name, and maybe a draft, which the lock clears away. The
+///   launch repairs again, with the same names.
+/// - Where the disk has hard links, the store keeps its name until the draft takes it, and has its new name as well,
+///   which its side files then join one by one. The launch sees that second name (Load), takes the store for damaged
+///   even once its log has gone, so that an older state never reads as whole, and repairs again with the same names:
+///   Files::AsideName gives the one that is the store's already. So it goes for a damaged copy, linked after the store.
+/// - Where it has none, the store is moved, and until the draft takes its name there is no store, only the whole
+///   draft. The lock keeps the draft then (RemoveDrafts), and the launch finishes the repair from it (FinishRepair):
+///   it moves what is left of the files that it names, side files and a damaged copy, and puts it in place.
+/// - Once the draft is in place, the repair is done. A damaged copy that was linked may still have its old name too,
+///   where the launch then makes a good copy.
 void PrefStore::RepairFile() {
   if (database) return;
-  std::vector<std::pair<std::string, std::string>> moves;
+  Moves moves;
   try {
     if (toSetAside.empty() && KindAt(path) != FileKind::None) return;
     for (const std::string& file : toSetAside) {
       // The player may have moved it away themselves.
-      if (KindAt(file) != FileKind::None) moves.emplace_back(file, Files::AsideName(file));
+      if (KindAt(file) != FileKind::None) moves.emplace_back(file, Files::AsideName(file, kStoreSides));
     }
   } catch (const std::system_error& error) {
     throw PrefDatabaseError(error.what(), false);
   }
-  // The new file tells where the damaged ones went, so that the player learns it however this run ends. They keep
-  // their names until it takes the store's place, and a crash before leaves them as they were.
   PrefTable made = values;
   if (namesWhereTheyGo) {
     std::string names;
@@ -226,16 +246,60 @@ void PrefStore::RepairFile() {
   }
   std::error_code reportedByCreate;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByCreate);
-  PrefDatabase::Create(path, made, [&moves] {
+  PrefDatabase::WriteDraft(path, made);
+  PutInPlace(moves);
+  values = std::move(made);
+  toSetAside.clear();
+  namesWhereTheyGo = false;
+}
+
+void PrefStore::PutInPlace(const Moves& moves) {
+  PrefDatabase::PutInPlace(path, [&moves] {
     for (const auto& [file, aside] : moves) PrefDatabase::KeepAs(file, aside);
   });
   // A damaged copy is also at its other name now.
   for (const auto& [file, aside] : moves) {
     if (file != path) unlink(file.c_str());
   }
-  values = std::move(made);
-  toSetAside.clear();
-  namesWhereTheyGo = false;
+}
+
+void PrefStore::FinishRepair() {
+  const std::string draft = PrefDatabase::DraftOf(path);
+  PrefTable made;
+  try {
+    if (KindAt(path) != FileKind::None || KindAt(draft) == FileKind::None) return;
+    made = PrefDatabase::Read(draft);
+  } catch (const PrefDatabaseError& error) {
+    // Cut short itself, and so before anything was moved.
+    if (error.damaged) unlink(draft.c_str());
+    return;
+  } catch (const std::system_error&) {
+    return;
+  }
+  Log::Warning("{} is missing beside a whole draft, which a repair cut short leaves; finishing the repair", path);
+  try {
+    PutInPlace(MovesNamedIn(made));
+  } catch (const std::exception& error) {
+    Log::Warning("Cannot finish the repair of {}: {}", path, error.what());
+  }
+}
+
+PrefStore::Moves PrefStore::MovesNamedIn(const PrefTable& made) const {
+  namespace fs = std::filesystem;
+  // By their names alone, as the folder may have been given another way, or moved.
+  std::vector<std::string> names;
+  for (const std::string& line : Lines(TextIn(made, kSetAsideKey))) names.push_back(fs::path(line).filename());
+  Moves moves;
+  for (const std::string& file : {path, goodCopyPath}) {
+    const std::string prefix = fs::path(file).filename().string() + std::string(Files::kAsideMark);
+    const auto aside =
+        std::ranges::find_if(names, [&prefix](const std::string& name) { return name.starts_with(prefix); });
+    if (aside != names.end()) moves.emplace_back(file, fs::path(file).replace_filename(*aside));
+  }
+  // Where the new store names nothing, the damaged one's side files are still kept, though apart from it.
+  if (moves.empty() || moves.front().first != path)
+    moves.emplace(moves.begin(), path, Files::AsideName(path, kStoreSides));
+  return moves;
 }
 
 }  // namespace ember

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/storage/pref_database.h"
@@ -52,6 +54,8 @@ class PrefStore {
 
  private:
   struct Loaded;
+  /// Damaged files and the names that they are set aside as.
+  using Moves = std::vector<std::pair<std::string, std::string>>;
 
   static Loaded Load(const std::string& file);
   /// From a save that did not read: its copy, or a fresh start, or play without saving.
@@ -60,6 +64,10 @@ class PrefStore {
   void PlayUnsaved(const std::string& file, const std::string& why);
   void Announce(bool restored);
   void RepairFile();
+  void PutInPlace(const Moves& moves);
+  /// Puts in place the new store that a repair cut short left as a draft, where there is no store.
+  void FinishRepair();
+  Moves MovesNamedIn(const PrefTable& made) const;
   void MarkChanged(std::string_view key);
   std::string Text(std::string_view key) const;
 
@@ -68,7 +76,8 @@ class PrefStore {
   PrefTable values;
   PrefKeys changed;
   std::optional<PrefDatabase> database;
-  /// Damaged files that the next commit moves aside before the store is made anew.
+  /// Damaged files that the next commit sets aside, once it has written the new store and before that takes the
+  /// store's name.
   std::vector<std::string> toSetAside;
   /// Whether the notice of damage must name where the files of `toSetAside` go.
   bool namesWhereTheyGo = false;
