@@ -63,7 +63,8 @@ class FolderLockTest : public testing::Test {
 };
 
 TEST_F(FolderLockTest, OverNfsKeepsASecondInstanceOutAndClearsTheDrafts) {
-  const std::string draft = folder + "/prefs.db.new";
+  // Not the store's: with no store beside it, that may be a repair to finish.
+  const std::string draft = folder + "/credentials.dat.new";
   EXPECT_EQ(OverNfs([&] {
               Files::Replace(draft, "half");
               const FolderLock first(folder);
