@@ -12,7 +12,7 @@ void RemoveDraft(const std::string& path) {
   // Removing a file's name loses nothing, as the draft never took the place of the file; anything else may be the
   // player's and stay in the way, so it is moved.
   if (KindAt(path) == FileKind::Foreign) {
-    Log::Warning("{} is not a regular file; set aside as {}", path, Files::SetAside(path));
+    SetAsideForeign(path);
   } else if (unlink(path.c_str()) != 0 && errno != ENOENT) {
     throw std::system_error(errno, std::generic_category(), path);
   }
