@@ -449,6 +449,34 @@ TEST(EmptiedSave, IsKnownForDamagedAndSetAsideWithTheLogThatHoldsItsLastSave) {
   EXPECT_EQ(PrefDatabase::Read(rescue / "prefs.db"), (PrefTable{{"coins", 7}}));
 }
 
+/// How a save beside its log is damaged: made empty, or its first page overwritten.
+enum class Damaged { Emptied, Overwritten };
+
+TEST(DamagedSaveBesideItsLog, IsNeitherChangedNorRobbedOfItsLogByAReadOrAnOpenForWriting) {
+  const std::function<void(const std::string&)> opens[] = {[](const std::string& store) { PrefDatabase::Read(store); },
+                                                           [](const std::string& store) { PrefDatabase{store}; }};
+  for (const Damaged damage : {Damaged::Emptied, Damaged::Overwritten}) {
+    for (size_t open = 0; open < std::size(opens); ++open) {
+      SCOPED_TRACE(testing::Message() << "damage " << static_cast<int>(damage) << ", open " << open);
+      TempFolder folder;
+      const std::string store = folder / "prefs.db";
+      {
+        const Device device({folder.Path()});
+        Prefs::SetInt("coins", 1);
+      }
+      SaveAndBeKilled(folder.Path(), 7);
+      std::string main = Files::Read(store).value();
+      main = damage == Damaged::Emptied ? "" : main.replace(0, 100, std::string(100, 'x'));
+      Files::Replace(store, main);
+      const std::string log = Files::Read(store + "-wal").value();
+      EXPECT_THAT([&] { opens[open](store); },
+                  testing::Throws<PrefDatabaseError>(testing::Field(&PrefDatabaseError::damaged, true)));
+      EXPECT_EQ(Files::Read(store), main);
+      EXPECT_EQ(Files::Read(store + "-wal"), log);
+    }
+  }
+}
+
 /// When the backup is made: with saves still to come in the run, or just before the quit.
 enum class BackedUp { BeforeSaves, BeforeTheQuit };
 

@@ -27,6 +27,8 @@ int Check(sqlite3* connection, int code) {
   if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
   // With fixed statements, the generic error means that the table is not ours or not there.
   const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+  // Closing would copy the log into a damaged file and then delete it, before either is set aside.
+  if (damaged) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   std::string message = sqlite3_errmsg(connection);
   // Where the disk refused, its reason says more than SQLite's.
   const int primary = sqlite3_extended_errcode(connection) & 0xff;
