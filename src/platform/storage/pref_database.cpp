@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -106,16 +108,14 @@ void CheckBeforeOpening(const std::string& path, bool made) {
     throw PrefDatabaseError("it is empty beside its log", true);
 }
 
-/// Whether the file or a side file shares its data with another name, as after a backup made with hard links.
+/// Whether a file that a write changes, the store, its log or the log's index, shares its data with another name, as
+/// after a backup made with hard links. A store kept in a log writes no rollback journal.
 bool SharesItsData(const std::string& path) {
-  bool shared = false;
-  const auto check = [&shared](const std::string& name) {
-    struct stat file {};
-    shared = shared || (lstat(name.c_str(), &file) == 0 && KindOf(file) == FileKind::Shared);
-  };
-  check(path);
-  ForEachSideFile(path, check);
-  return shared;
+  return std::ranges::any_of(
+      std::initializer_list<std::string_view>{"", "-wal", "-shm"}, [&path](std::string_view end) {
+        struct stat file {};
+        return lstat((path + std::string(end)).c_str(), &file) == 0 && KindOf(file) == FileKind::Shared;
+      });
 }
 
 /// Before a write: SQLite would write through another name of a file to wherever that is, and take whatever is at a
