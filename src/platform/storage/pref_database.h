@@ -31,7 +31,7 @@ struct PrefDatabaseError : std::runtime_error {
   bool damaged;
 };
 
-/// The longest name of a file of the store that SQLite opens: the draft of the store with the longest name.
+/// The characters of PrefDatabase::kLongestName, put together from the names that make it up.
 inline constexpr auto kLongestStoreFileName = [] {
   constexpr std::string_view store = LongestStoreName();
   std::array<char, store.size() + Files::kDraft.size()> name{};
@@ -44,6 +44,7 @@ class PrefDatabase {
  public:
   /// SQLite opens no file whose path is longer.
   static constexpr size_t kLongestPath = 504;
+  /// The longest name of a file of the store that SQLite opens: the draft of the store with the longest name.
   static constexpr std::string_view kLongestName{kLongestStoreFileName.data(), kLongestStoreFileName.size()};
 
   /// Reads a whole file, with what its log holds. It changes neither, removes and moves nothing, opens no rollback
