@@ -69,7 +69,10 @@ FileKind KindAt(const std::string& path) {
   Fail(path);
 }
 
-bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool Files::Exists(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0;
+}
 
 std::optional<std::string> Files::Read(const std::string& path, size_t limit) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer; without O_NOCTTY, a terminal becomes the game's own.
@@ -94,7 +97,7 @@ std::optional<std::string> Files::Read(const std::string& path, size_t limit) {
 void Files::Replace(const std::string& path, std::string_view bytes) {
   // The open reports a folder that cannot be made.
   (void)CreateFolder(std::filesystem::path(path).parent_path());
-  const std::string draft = path + ".new";
+  const std::string draft = DraftOf(path);
   unlink(draft.c_str());
   const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL);
   WriteAll(file, path, bytes);
@@ -142,7 +145,7 @@ std::error_code Files::CreateFolder(const std::string& path) {
 void Files::Unshare(const std::string& path) {
   const Descriptor original(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (original.number < 0 || KindBehind(original) != FileKind::Shared) return;
-  const std::string draft = path + ".new";
+  const std::string draft = DraftOf(path);
   unlink(draft.c_str());
   const Descriptor copy(draft, O_WRONLY | O_CREAT | O_EXCL);
   if (copy.number < 0) Fail(path);

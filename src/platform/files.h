@@ -46,7 +46,12 @@ class Files {
   static constexpr mode_t kPrivateFolder = 0700;
   /// What a file set aside has after its name, before its number.
   static constexpr std::string_view kAsideMark = ".damaged-";
+  /// The ending of the draft that a write makes beside a file, and renames over it once whole.
+  static constexpr std::string_view kDraft = ".new";
 
+  static std::string DraftOf(const std::string& path) { return path + std::string(kDraft); }
+
+  /// Whether anything is at the name, a symbolic link included, whatever it points to.
   static bool Exists(const std::string& path);
   /// None when there is no such file. A file of more than `limit` bytes is a failure, and anything but a regular file
   /// throws ForeignFile, without waiting for a writer.

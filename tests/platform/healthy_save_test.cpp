@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -352,6 +354,187 @@ TEST_F(UnopenedSave, InAChosenFolderIsRefusedInOneLine) {
     Require(false, "a refusal");
   });
 }
+
+/// What can be at the name of the store's rollback journal, which SQLite opens, and may roll back into the store, as
+/// soon as it reads.
+enum class AtJournal { Fifo, Folder, Socket, Link, Junk };
+
+void MakeAt(AtJournal what, const std::string& path, const std::string& outside) {
+  switch (what) {
+    case AtJournal::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+    case AtJournal::Folder: ASSERT_TRUE(fs::create_directory(path)); break;
+    case AtJournal::Socket: {
+      const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un address{.sun_family = AF_UNIX};
+      ASSERT_LT(path.size(), sizeof address.sun_path);
+      path.copy(address.sun_path, path.size());
+      ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+      close(listener);
+      break;
+    }
+    case AtJournal::Link: fs::create_symlink(fs::path(outside).parent_path(), path); break;
+    case AtJournal::Junk: Files::Replace(path, "no journal\xff\x01"); break;
+  }
+}
+
+/// Beside a log that holds the last save, or after a clean stop, which leaves none.
+struct JournalCase {
+  AtJournal what;
+  bool log;
+};
+
+std::string JournalCaseName(const JournalCase& kind) {
+  constexpr const char* kNames[] = {"Fifo", "Folder", "Socket", "Link", "Junk"};
+  return std::string(kNames[static_cast<int>(kind.what)]) + (kind.log ? "BesideALog" : "Alone");
+}
+
+class AtTheJournalsName : public testing::TestWithParam<JournalCase> {};
+
+TEST_P(AtTheJournalsName, AnythingIsSetAsideUnreadAndTheSaveComesBackWhole) {
+  TempFolder folder;
+  TempFolder outside;
+  const std::string journal = folder / "prefs.db-journal";
+  const std::string target = outside / "journal";
+  Files::Replace(target, "outside\n");
+  if (GetParam().log) {
+    SaveAndBeKilled(folder.Path(), 5);
+  } else {
+    const Device device({folder.Path()});
+    Prefs::SetInt("coins", 5);
+  }
+  MakeAt(GetParam().what, journal, target);
+  struct stat made {};
+  ASSERT_EQ(lstat(journal.c_str(), &made), 0);
+  HandToOrdinaryUser(folder.Path());
+  EXPECT_EQ(AsOrdinaryUser(
+                [&] {
+                  Device device({folder.Path()});
+                  Require(Prefs::GetInt("coins") == 5, "the last save");
+                  Require(!Prefs::RestoredSave() && !Prefs::LostSave(), "no word of damage");
+                  Prefs::SetInt("coins", 6);
+                  device.Commit();
+                  Require(!Prefs::SavesFail(), "saves go on");
+                  return 0;
+                },
+                std::chrono::seconds(60)),
+            0)
+      << "hung, refused or lost the save";
+  struct stat aside {};
+  ASSERT_EQ(lstat((journal + ".damaged-1").c_str(), &aside), 0);
+  EXPECT_EQ(aside.st_ino, made.st_ino);
+  EXPECT_FALSE(Files::Exists(journal));
+  EXPECT_EQ(Files::Read(target), "outside\n");
+  if (GetParam().what == AtJournal::Junk) {
+    EXPECT_EQ(Files::Read(journal + ".damaged-1"), "no journal\xff\x01");
+  }
+  // The folder is the ordinary user's now, and so is the next launch.
+  EXPECT_EQ(AsOrdinaryUser(
+                [&folder] {
+                  const Device device({folder.Path()});
+                  return Prefs::GetInt("coins") == 6 ? 0 : 1;
+                },
+                std::chrono::seconds(60)),
+            0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AtTheJournalsName,
+                         testing::Values(JournalCase{AtJournal::Fifo, true}, JournalCase{AtJournal::Folder, true},
+                                         JournalCase{AtJournal::Socket, true}, JournalCase{AtJournal::Link, true},
+                                         JournalCase{AtJournal::Junk, true}, JournalCase{AtJournal::Fifo, false},
+                                         JournalCase{AtJournal::Junk, false}),
+                         [](const auto& kind) { return JournalCaseName(kind.param); });
+
+TEST(EmptiedSave, IsKnownForDamagedAndSetAsideWithTheLogThatHoldsItsLastSave) {
+  TempFolder folder;
+  const std::string store = folder / "prefs.db";
+  {
+    const Device device({folder.Path()});
+    Prefs::SetInt("coins", 1);
+  }
+  SaveAndBeKilled(folder.Path(), 7);
+  const std::string main = Files::Read(store).value();
+  const std::string log = Files::Read(store + "-wal").value();
+  ASSERT_EQ(truncate(store.c_str(), 0), 0);
+
+  // A read removes nothing.
+  EXPECT_THAT([&] { PrefDatabase::Read(store); },
+              testing::Throws<PrefDatabaseError>(testing::Field(&PrefDatabaseError::damaged, true)));
+  EXPECT_EQ(Files::Read(store + "-wal"), log);
+  {
+    const Device device({folder.Path()});
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+    ASSERT_TRUE(Prefs::RestoredSave());
+    EXPECT_EQ(Prefs::RestoredSave()->setAside, std::vector{store + ".damaged-1"});
+  }
+  EXPECT_EQ(Files::Read(store + ".damaged-1"), "");
+  EXPECT_EQ(Files::Read(store + ".damaged-1-wal"), log);
+  // The log set aside still gives back the 7 to the file that it belongs to.
+  TempFolder rescue;
+  Files::Replace(rescue / "prefs.db", main);
+  Files::Replace(rescue / "prefs.db-wal", log);
+  EXPECT_EQ(PrefDatabase::Read(rescue / "prefs.db"), (PrefTable{{"coins", 7}}));
+}
+
+/// How a save beside its log is damaged: made empty, or its first page overwritten.
+enum class Damaged { Emptied, Overwritten };
+
+TEST(DamagedSaveBesideItsLog, IsNeitherChangedNorRobbedOfItsLogByAReadOrAnOpenForWriting) {
+  const std::function<void(const std::string&)> opens[] = {[](const std::string& store) { PrefDatabase::Read(store); },
+                                                           [](const std::string& store) { PrefDatabase{store}; }};
+  for (const Damaged damage : {Damaged::Emptied, Damaged::Overwritten}) {
+    for (size_t open = 0; open < std::size(opens); ++open) {
+      SCOPED_TRACE(testing::Message() << "damage " << static_cast<int>(damage) << ", open " << open);
+      TempFolder folder;
+      const std::string store = folder / "prefs.db";
+      {
+        const Device device({folder.Path()});
+        Prefs::SetInt("coins", 1);
+      }
+      SaveAndBeKilled(folder.Path(), 7);
+      std::string main = Files::Read(store).value();
+      main = damage == Damaged::Emptied ? "" : main.replace(0, 100, std::string(100, 'x'));
+      Files::Replace(store, main);
+      const std::string log = Files::Read(store + "-wal").value();
+      EXPECT_THAT([&] { opens[open](store); },
+                  testing::Throws<PrefDatabaseError>(testing::Field(&PrefDatabaseError::damaged, true)));
+      EXPECT_EQ(Files::Read(store), main);
+      EXPECT_EQ(Files::Read(store + "-wal"), log);
+    }
+  }
+}
+
+/// When the backup is made: with saves still to come in the run, or just before the quit.
+enum class BackedUp { BeforeSaves, BeforeTheQuit };
+
+class HardLinkedBackupDuringPlay : public testing::TestWithParam<BackedUp> {};
+
+TEST_P(HardLinkedBackupDuringPlay, NeverChanges) {
+  TempFolder folder;
+  TempFolder backup;
+  std::map<std::string, Fingerprint> backedUp;
+  {
+    Device device({folder.Path()});
+    Prefs::SetInt("coins", 5);
+    device.Commit();
+    BackUpWithHardLinks(folder.Path(), backup.Path());
+    backedUp = Contents(backup.Path());
+    if (GetParam() == BackedUp::BeforeSaves) {
+      for (const int coins : {6, 7}) {
+        Prefs::SetInt("coins", coins);
+        device.Commit();
+        device.Settle();
+        EXPECT_EQ(Contents(backup.Path()), backedUp) << coins;
+      }
+    }
+  }
+  EXPECT_EQ(Contents(backup.Path()), backedUp);
+  EXPECT_EQ(PrefDatabase::Read(backup / "prefs.db"), (PrefTable{{"coins", 5}}));
+  const Device device({folder.Path()});
+  EXPECT_EQ(Prefs::GetInt("coins"), GetParam() == BackedUp::BeforeSaves ? 7 : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Whenever, HardLinkedBackupDuringPlay,
+                         testing::Values(BackedUp::BeforeSaves, BackedUp::BeforeTheQuit));
 
 }  // namespace
 }  // namespace ember

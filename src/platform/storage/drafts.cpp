@@ -4,7 +4,7 @@
 
 #include "platform/log.h"
 #include "platform/storage/game_files.h"
-#include "platform/storage/pref_database.h"
+#include "platform/files.h"
 
 namespace ember {
 namespace {
@@ -13,14 +13,14 @@ namespace {
 /// been moved, and it holds the notice of that: the store finishes the repair or clears the draft away (PrefStore).
 bool MayBeAStoreToPutInPlace(const std::filesystem::path& draft) {
   const std::filesystem::path store = draft.parent_path() / kStoreName;
-  return draft == PrefDatabase::DraftOf(store) && KindAt(store) == FileKind::None;
+  return draft == Files::DraftOf(store) && KindAt(store) == FileKind::None;
 }
 
 void RemoveDraft(const std::string& path) {
   // Removing a file's name loses nothing, as the draft never took the place of the file; anything else may be the
   // player's and stay in the way, so it is moved.
   if (KindAt(path) == FileKind::Foreign) {
-    Log::Warning("{} is not a regular file; set aside as {}", path, Files::SetAside(path));
+    SetAsideForeign(path);
   } else if (!MayBeAStoreToPutInPlace(path) && unlink(path.c_str()) != 0 && errno != ENOENT) {
     throw std::system_error(errno, std::generic_category(), path);
   }

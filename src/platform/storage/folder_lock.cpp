@@ -82,9 +82,7 @@ void RefuseChangeableFolder(const Descriptor& folder, const std::string& path) {
 /// as a lock is only ever taken on a file.
 void SetAsideWhatIsInTheWay(const std::string& path) {
   try {
-    if (KindAt(path) == FileKind::Foreign) {
-      Log::Warning("{} is not a regular file; set aside as {}", path, Files::SetAside(path));
-    }
+    if (KindAt(path) == FileKind::Foreign) SetAsideForeign(path);
   } catch (const std::system_error& error) {
     // Another instance may have set it aside first, and taken the lock.
     Log::Warning("Cannot set aside {}: {}", path, error.what());

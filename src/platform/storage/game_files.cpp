@@ -7,7 +7,6 @@
 namespace ember {
 namespace {
 
-constexpr std::string_view kDraft = ".new";
 
 bool TakePrefix(std::string_view& name, std::string_view prefix) {
   if (!name.starts_with(prefix)) return false;
@@ -45,16 +44,20 @@ bool IsGameFileName(std::string_view name) {
   // What may follow, in the order that the game adds them: a side file's ending, the mark of a file set aside, and a
   // draft's ending; a side file set aside with its store gets the mark before its ending.
   while (!name.empty()) {
-    if (!TakeSide(name, *file) && !TakeAside(name) && !TakePrefix(name, kDraft)) return false;
+    if (!TakeSide(name, *file) && !TakeAside(name) && !TakePrefix(name, Files::kDraft)) return false;
   }
   return true;
 }
 
 bool IsGameDraft(std::string_view name) {
-  if (!name.ends_with(kDraft)) return false;
-  name.remove_suffix(kDraft.size());
+  if (!name.ends_with(Files::kDraft)) return false;
+  name.remove_suffix(Files::kDraft.size());
   const GameFile* const file = Stem(name);
   return file && (name.empty() || (TakeSide(name, *file) && name.empty()));
+}
+
+void SetAsideForeign(const std::string& path) {
+  Log::Warning("{} is not a regular file; set aside as {}", path, Files::SetAside(path));
 }
 
 std::optional<std::string> ReadOrSetAside(const std::string& path, size_t limit) {
@@ -62,7 +65,7 @@ std::optional<std::string> ReadOrSetAside(const std::string& path, size_t limit)
     return Files::Read(path, limit);
   } catch (const ForeignFile&) {
     try {
-      Log::Warning("{} is not a regular file; set aside as {}", path, Files::SetAside(path));
+      SetAsideForeign(path);
     } catch (const std::system_error& error) {
       Log::Warning("Cannot set aside {}: {}", path, error.what());
     }

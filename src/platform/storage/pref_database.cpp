@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -27,6 +29,8 @@ int Check(sqlite3* connection, int code) {
   if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
   // With fixed statements, the generic error means that the table is not ours or not there.
   const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+  // Closing would copy the log into a damaged file and then delete it, before either is set aside.
+  if (damaged) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   std::string message = sqlite3_errmsg(connection);
   // Where the disk refused, its reason says more than SQLite's.
   const int primary = sqlite3_extended_errcode(connection) & 0xff;
@@ -92,27 +96,84 @@ FileKind KindOrRefusal(const std::string& path) {
   }
 }
 
-/// SQLite would wait forever on a FIFO. It refuses a symbolic link itself, when opened with SQLITE_OPEN_NOFOLLOW.
-void CheckIsAFile(const std::string& path) {
+/// What SQLite would mishandle, found before it opens the file: it would wait forever on a FIFO, and it takes an empty
+/// file for a new store, whose log beside it is stale and deleted, even by a read. A file that was made empty has
+/// lost what the log builds on, and with the log it is set aside whole. SQLite refuses a symbolic link itself, when
+/// opened with SQLITE_OPEN_NOFOLLOW.
+void CheckBeforeOpening(const std::string& path, bool made) {
   struct stat file {};
   if (lstat(path.c_str(), &file) != 0 || S_ISLNK(file.st_mode)) return;
   if (KindOf(file) == FileKind::Foreign) throw PrefDatabaseError("it is not a regular file", true);
+  if (!made && file.st_size == 0 && KindOrRefusal(path + "-wal") != FileKind::None)
+    throw PrefDatabaseError("it is empty beside its log", true);
+}
+
+/// Whether a file that a write changes, the store, its log or the log's index, shares its data with another name, as
+/// after a backup made with hard links. A store kept in a log writes no rollback journal.
+bool SharesItsData(const std::string& path) {
+  return std::ranges::any_of(
+      std::initializer_list<std::string_view>{"", "-wal", "-shm"}, [&path](std::string_view end) {
+        struct stat file {};
+        return lstat((path + std::string(end)).c_str(), &file) == 0 && KindOf(file) == FileKind::Shared;
+      });
 }
 
 /// Before a write: SQLite would write through another name of a file to wherever that is, and take whatever is at a
-/// side file's name for the store's own.
+/// side file's name for the store's own. A rollback journal is never the store's: it keeps its changes in the log,
+/// and only the first write to a new file, which changes no value, goes through a journal. SQLite would roll back
+/// into the store whatever is there, which may be the journal of another file, so it is moved away unread.
 void TakeOwnNames(const std::string& path) {
   try {
     Files::Unshare(path);
     ForEachSideFile(path, [](const std::string& side) {
       const FileKind kind = KindAt(side);
+      if (kind == FileKind::Foreign) return SetAsideForeign(side);
+      if (side.ends_with(kRollbackJournal) && kind != FileKind::None)
+        return Log::Warning("{} is no journal of the store's; set aside as {}", side, Files::SetAside(side));
       if (kind == FileKind::Shared) Files::Unshare(side);
-      if (kind == FileKind::Foreign)
-        Log::Warning("{} is not a regular file; set aside as {}", side, Files::SetAside(side));
     });
   } catch (const std::system_error& error) {
     throw PrefDatabaseError(error.what(), false);
   }
+}
+
+/// Closing the last connection copies the log into the file, which must change no other name of the file.
+int Close(sqlite3* connection) {
+  if (const char* file = sqlite3_db_filename(connection, "main"); file && *file && SharesItsData(file))
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return sqlite3_close(connection);
+}
+
+/// SQLite's way to the disk for a read, which needs neither to write nor to delete: it sees no rollback journal, which
+/// a read could not roll back and SQLite would open whatever its kind, and it deletes nothing, where SQLite would
+/// delete a log that it takes for stale. Otherwise it is the way it stands on.
+struct ReadingVfs {
+  sqlite3_vfs vfs;
+  sqlite3_vfs* base;
+
+  static int Access(sqlite3_vfs* vfs, const char* name, int flags, int* found) {
+    if (std::string_view(name).ends_with(kRollbackJournal)) {
+      *found = 0;
+      return SQLITE_OK;
+    }
+    sqlite3_vfs* const base = reinterpret_cast<ReadingVfs*>(vfs)->base;
+    return base->xAccess(base, name, flags, found);
+  }
+
+  static int Delete(sqlite3_vfs* /*vfs*/, const char* /*name*/, int /*sync*/) { return SQLITE_IOERR_DELETE; }
+
+  ReadingVfs(const char* baseName, const char* name)
+      : vfs(*sqlite3_vfs_find(baseName)), base(sqlite3_vfs_find(baseName)) {
+    vfs.zName = name;
+    vfs.xAccess = Access;
+    vfs.xDelete = Delete;
+    sqlite3_vfs_register(&vfs, 0);
+  }
+};
+
+void RegisterReadingVfs() {
+  static ReadingVfs locking("unix", "ember-read");
+  static ReadingVfs unlocked("unix-none", "ember-read-none");
 }
 
 ReadWay WayToRead(const std::string& path) {
@@ -129,13 +190,17 @@ ReadWay WayToRead(const std::string& path) {
 
 constexpr std::string_view ModeOf(ReadWay way) {
   switch (way) {
-    case ReadWay::OwnIndex: return "mode=ro";
+    case ReadWay::OwnIndex: return "mode=ro&vfs=ember-read";
     // No locks, which a read-only file cannot take exclusively, and no index file.
-    case ReadWay::MemoryIndex: return "mode=ro&vfs=unix-none";
-    case ReadWay::WithoutLog: return "mode=ro&immutable=1";
+    case ReadWay::MemoryIndex: return "mode=ro&vfs=ember-read-none";
+    case ReadWay::WithoutLog: return "mode=ro&immutable=1&vfs=ember-read";
   }
   return "";
 }
+
+constexpr std::string_view kWriteMode = "mode=rw";
+/// For a file just made, empty, that Create fills.
+constexpr std::string_view kMakeMode = "mode=rwc";
 
 bool HoldsALog(const std::string& path) {
   struct stat log {};
@@ -156,8 +221,9 @@ std::string InRealFolder(const std::string& path) {
 
 }  // namespace
 
-PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode) : connection(nullptr, sqlite3_close) {
-  CheckIsAFile(path);
+PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode)
+    : path(path), mode(mode), connection(nullptr, Close) {
+  CheckBeforeOpening(path, mode == kMakeMode);
   if (!mode.starts_with("mode=ro")) TakeOwnNames(path);
   sqlite3* handle = nullptr;
   const std::string uri = fmt::format("file:{}?{}", PercentEncode(InRealFolder(path)), mode);
@@ -174,13 +240,14 @@ PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode) : con
   }
 }
 
-PrefDatabase::PrefDatabase(const std::string& path) : PrefDatabase(path, "mode=rw") {
+PrefDatabase::PrefDatabase(const std::string& path) : PrefDatabase(path, kWriteMode) {
   // SQLite quietly opens a file that it may not change for reading only, and then refuses only actual changes.
   if (sqlite3_db_readonly(connection.get(), "main") == 1) throw PrefDatabaseError("the file is read-only", false);
   Execute(connection.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON");
 }
 
 PrefTable PrefDatabase::Read(const std::string& path, ReadWay way) {
+  RegisterReadingVfs();
   PrefDatabase database(path, ModeOf(way));
   // Set before the first read, this keeps SQLite from ever opening the index file.
   if (way == ReadWay::MemoryIndex) Execute(database.connection.get(), "PRAGMA locking_mode = EXCLUSIVE");
@@ -215,15 +282,13 @@ PrefTable PrefDatabase::ReadAll() {
   return values;
 }
 
-std::string PrefDatabase::DraftOf(const std::string& path) { return path + ".new"; }
-
 void PrefDatabase::Create(const std::string& path, const PrefTable& values) {
   WriteDraft(path, values);
   PutInPlace(path);
 }
 
 void PrefDatabase::WriteDraft(const std::string& path, const PrefTable& values) {
-  const std::string draft = DraftOf(path);
+  const std::string draft = Files::DraftOf(path);
   // SQLite would make it readable by all; its side files take the rights of the database.
   try {
     Files::CreateEmpty(draft);
@@ -232,7 +297,7 @@ void PrefDatabase::WriteDraft(const std::string& path, const PrefTable& values) 
   }
   PrefKeys keys;
   for (const auto& [key, value] : values) keys.insert(key);
-  PrefDatabase database(draft, "mode=rwc");
+  PrefDatabase database(draft, kMakeMode);
   Execute(database.connection.get(),
           "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
           "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
@@ -248,7 +313,7 @@ void PrefDatabase::PutInPlace(const std::string& path, const std::function<void(
   }
   // SQLite would take them for the new file's own.
   RemoveSideFiles(path);
-  if (rename(DraftOf(path).c_str(), path.c_str()) != 0) throw PrefDatabaseError(std::strerror(errno), false);
+  if (rename(Files::DraftOf(path).c_str(), path.c_str()) != 0) throw PrefDatabaseError(std::strerror(errno), false);
 }
 
 void PrefDatabase::KeepAs(const std::string& path, const std::string& aside) {
@@ -261,6 +326,12 @@ void PrefDatabase::KeepAs(const std::string& path, const std::string& aside) {
 }
 
 void PrefDatabase::Write(const PrefKeys& keys, const PrefTable& values) {
+  // A backup made with hard links since the file was opened would change with it. The connection writes to the file
+  // that it opened, so it is opened again once the names have files of their own.
+  if (mode == kWriteMode && SharesItsData(path)) {
+    connection.reset();
+    *this = PrefDatabase(path);
+  }
   Statement put(connection.get(), "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
   Statement remove(connection.get(), "DELETE FROM prefs WHERE key = ?");
   Execute(connection.get(), "BEGIN IMMEDIATE");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -7,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/prefs.h"
+#include "platform/storage/game_files.h"
 
 struct sqlite3;
 
@@ -28,27 +31,34 @@ struct PrefDatabaseError : std::runtime_error {
   bool damaged;
 };
 
+/// The characters of PrefDatabase::kLongestName, put together from the names that make it up.
+inline constexpr auto kLongestStoreFileName = [] {
+  constexpr std::string_view store = LongestStoreName();
+  std::array<char, store.size() + Files::kDraft.size()> name{};
+  std::ranges::copy(Files::kDraft, std::ranges::copy(store, name.begin()).out);
+  return name;
+}();
+
 /// One SQLite file of preferences. Every failure throws PrefDatabaseError.
 class PrefDatabase {
  public:
   /// SQLite opens no file whose path is longer.
   static constexpr size_t kLongestPath = 504;
-  /// The longest name of a file of the store that SQLite opens: the copy's draft.
-  static constexpr std::string_view kLongestName = "prefs.good.db.new";
+  /// The longest name of a file of the store that SQLite opens: the draft of the store with the longest name.
+  static constexpr std::string_view kLongestName{kLongestStoreFileName.data(), kLongestStoreFileName.size()};
 
-  /// Reads a whole file. It changes neither the file nor what its log holds, removes nothing, and writes nothing
-  /// through another name of any of the store's files, so it serves on a read-only disk and leaves a damaged file, or
-  /// one that shares its data with another name, as it is. Only SQLite's index of a log may be brought up to date.
+  /// Reads a whole file, with what its log holds. It changes neither, removes and moves nothing, opens no rollback
+  /// journal, and writes nothing through another name of any of the store's files, so it serves on a read-only disk
+  /// and leaves a damaged file, or one that shares its data with another name, as it is. Only SQLite's index of a log
+  /// may be brought up to date. An empty file beside a log is damaged: it has lost what the log builds on.
   static PrefTable Read(const std::string& path);
   /// Puts a complete new file in place, or leaves the old one: WriteDraft, then PutInPlace.
   static void Create(const std::string& path, const PrefTable& values);
-  /// Writes a complete new file at the draft's name, DraftOf(path), which is whole once this returns.
+  /// Writes a complete new file at the draft's name, Files::DraftOf(path), which is whole once this returns.
   static void WriteDraft(const std::string& path, const PrefTable& values);
   /// Renames the draft over the file. `beforeReplacing` runs first; side files that are still at the file's names
   /// then belong to the file that is replaced, and are removed.
   static void PutInPlace(const std::string& path, const std::function<void()>& beforeReplacing = nullptr);
-  /// Where WriteDraft writes: the name with ".new".
-  static std::string DraftOf(const std::string& path);
   /// Gives a file the name `aside` as well (Files::KeepAs), and moves its side files to the names that follow from
   /// it, so that PutInPlace at `path` takes its place while it stays whole at `aside`. A file that is at `aside`
   /// already, moved by a repair that was cut short, has what is left of its side files moved. A side file whose name
@@ -56,9 +66,12 @@ class PrefDatabase {
   static void KeepAs(const std::string& path, const std::string& aside);
 
   /// Opens an existing file for writing, which fails where the file cannot be changed. The file and its side files
-  /// are first given names of their own (Files::Unshare), and anything but a file at a side file's name is set aside.
+  /// are first given names of their own (Files::Unshare), and anything but a file at a side file's name is set aside,
+  /// as is anything at the rollback journal's name, which SQLite would roll back into the store.
   explicit PrefDatabase(const std::string& path);
-  /// In one transaction, writes those `keys` that are in `values` and deletes the others. After a failure the object
+  /// In one transaction, writes those `keys` that are in `values` and deletes the others. Where a file has been given
+  /// another name since it was opened, as by a backup made with hard links, it is opened again with names of its
+  /// own first, and nothing reaches the other names, not even when the object is dropped. After a failure the object
   /// must be dropped, which rolls the transaction back.
   void Write(const PrefKeys& keys, const PrefTable& values);
 
@@ -67,6 +80,8 @@ class PrefDatabase {
   static PrefTable Read(const std::string& path, ReadWay way);
   PrefTable ReadAll();
 
+  std::string path;
+  std::string_view mode;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 

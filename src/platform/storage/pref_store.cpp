@@ -264,7 +264,7 @@ void PrefStore::PutInPlace(const Moves& moves) {
 }
 
 void PrefStore::FinishRepair() {
-  const std::string draft = PrefDatabase::DraftOf(path);
+  const std::string draft = Files::DraftOf(path);
   PrefTable made;
   try {
     if (KindAt(path) != FileKind::None || KindAt(draft) == FileKind::None) return;
