@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/storage/game_files.h"
-#include "platform/files.h"
 
 namespace ember {
 namespace {

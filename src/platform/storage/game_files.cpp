@@ -7,7 +7,6 @@
 namespace ember {
 namespace {
 
-
 bool TakePrefix(std::string_view& name, std::string_view prefix) {
   if (!name.starts_with(prefix)) return false;
   name.remove_prefix(prefix.size());
