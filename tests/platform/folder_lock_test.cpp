@@ -114,6 +114,27 @@ TEST_F(FolderLockTest, ALinkFifoOrFolderAtTheLocksNameIsSetAsideUnfollowedAndThe
   }
 }
 
+TEST_F(FolderLockTest, ABackupMadeWithHardLinksIsNotHeldByTheInstanceOfTheOriginal) {
+  const std::string backup = home / "backup";
+  EXPECT_EQ(AsOrdinaryUser(
+                [&] {
+                  const FolderLock first(folder);
+                  std::filesystem::create_directory(backup);
+                  if (link(lockFile.c_str(), (backup + "/emberwake.lock").c_str()) != 0) {
+                    return Fails("the backup is made");
+                  }
+                  try {
+                    const FolderLock other(backup);
+                  } catch (const FolderInUse&) {
+                    return Fails("the backup can be played while the original is");
+                  }
+                  if (KindAt(lockFile) != FileKind::Unshared) return Fails("the folders no longer share a lock");
+                  return SecondIsKeptOut();
+                },
+                kLongestLaunch),
+            0);
+}
+
 TEST_F(FolderLockTest, AFolderThatMayNotBeWrittenIsStillLockedWhereTheDiskAllows) {
   chmod(folder.c_str(), 0500);
   // On a local disk the folder itself holds the lock.

@@ -265,6 +265,23 @@ TEST(DraftName, ThatIsNoFileIsSetAsideAndSavingGoesOn) {
   }
 }
 
+TEST(GoodCopyName, ThatIsAFolderIsSetAsideAndTheCopyIsMade) {
+  TempFolder folder;
+  {
+    const Device device({folder.Path()});
+    Prefs::SetInt("coins", 4);
+  }
+  fs::remove(folder / "prefs.good.db");
+  fs::create_directories(folder / "prefs.good.db/inside");
+  {
+    Device device({folder.Path()});
+    Prefs::SetInt("coins", 5);
+    device.Settle();
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "prefs.good.db.damaged-1/inside"));
+  EXPECT_EQ(PrefDatabase::Read(folder / "prefs.good.db"), (PrefTable{{"coins", 5}}));
+}
+
 /// A check in a child, which tells the test what failed by the message of its exception.
 void Require(bool holds, const std::string& what) {
   if (!holds) throw std::runtime_error("expected: " + what);

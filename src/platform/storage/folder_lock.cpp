@@ -105,14 +105,25 @@ void OpenLockFile(std::optional<Descriptor>& file, const std::string& folder) {
   if (file->number < 0 || fstat(file->number, &status) != 0 || !S_ISREG(status.st_mode)) file.reset();
 }
 
+/// A backup made with hard links shares the lock's file with the copy of the folder, where an instance would seem to
+/// hold this folder too. The lock on the folder itself keeps out every instance here, so the file is made anew.
+void GiveLockFileItsOwn(std::optional<Descriptor>& file, const std::string& folder) {
+  struct stat status {};
+  if (!file || fstat(file->number, &status) != 0 || KindOf(status) != FileKind::Shared) return;
+  if (unlink((folder + "/" + std::string(kLockFile)).c_str()) != 0) return;
+  file.reset();
+  OpenLockFile(file, folder);
+}
+
 /// Takes the lock on the descriptor: 0, or why not.
 int Take(int descriptor) { return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; }
 
 /// Keeps other instances out, and then clears away the drafts of an earlier run. The folder is locked too where the
 /// disk allows, which keeps out an earlier version, as that locks only the folder, and an instance that could not make
 /// the lock's file.
-void Lock(const Descriptor& folder, const std::optional<Descriptor>& file, const std::string& path) {
+void Lock(const Descriptor& folder, std::optional<Descriptor>& file, const std::string& path) {
   const int onFolder = Take(folder.number);
+  if (onFolder == 0) GiveLockFileItsOwn(file, path);
   const int onFile = file ? Take(file->number) : onFolder;
   if (onFolder == EWOULDBLOCK || onFile == EWOULDBLOCK) throw FolderInUse(path);
   if (onFolder == 0 || onFile == 0) return RemoveDrafts(path);

@@ -308,6 +308,8 @@ void PrefDatabase::WriteDraft(const std::string& path, const PrefTable& values) 
 void PrefDatabase::PutInPlace(const std::string& path, const std::function<void()>& beforeReplacing) {
   try {
     if (beforeReplacing) beforeReplacing();
+    // A rename replaces anything at the name but a folder, which would keep the file from its place in every run.
+    if (struct stat file{}; lstat(path.c_str(), &file) == 0 && S_ISDIR(file.st_mode)) SetAsideForeign(path);
   } catch (const std::system_error& error) {
     throw PrefDatabaseError(error.what(), false);
   }

@@ -57,7 +57,7 @@ class PrefDatabase {
   /// Writes a complete new file at the draft's name, Files::DraftOf(path), which is whole once this returns.
   static void WriteDraft(const std::string& path, const PrefTable& values);
   /// Renames the draft over the file. `beforeReplacing` runs first; side files that are still at the file's names
-  /// then belong to the file that is replaced, and are removed.
+  /// then belong to the file that is replaced, and are removed, and a folder at the file's name is set aside.
   static void PutInPlace(const std::string& path, const std::function<void()>& beforeReplacing = nullptr);
   /// Gives a file the name `aside` as well (Files::KeepAs), and moves its side files to the names that follow from
   /// it, so that PutInPlace at `path` takes its place while it stays whole at `aside`. A file that is at `aside`
