@@ -30,6 +30,16 @@ SceneID TrackingSceneController::Classify(std::string_view sceneName) {
   return name.starts_with("multiplayer") ? SceneID::Multiplayer : SceneID::Other;
 }
 
+std::optional<GameState> TrackingSceneController::TestFlight() {
+  if (IsTestFlight(State())) return State();
+  switch (Scene()) {
+    case SceneID::TryShip: return GameState::tryShip;
+    case SceneID::TryDrone: return GameState::tryDrone;
+    case SceneID::TryShield: return GameState::tryShield;
+    default: return std::nullopt;
+  }
+}
+
 void TrackingSceneController::Set(GameState state, GameState previous) {
   if (!THIS) return;
   THIS->gameState = state;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace ember {
@@ -66,6 +68,9 @@ class TrackingSceneController : public Component {
   /// `HomeScene` while there is no tracker.
   static GameState State() { return THIS ? THIS->gameState : GameState::HomeScene; }
   static GameState Previous() { return THIS ? THIS->preGameState : GameState::HomeScene; }
+  /// The test flight under way: by the state, or else by the scene, since a screen opened over the flight may have
+  /// written a state of its own. None outside test flights.
+  static std::optional<GameState> TestFlight();
   /// Writes the pair, if there is a tracker.
   static void Set(GameState state, GameState previous);
 

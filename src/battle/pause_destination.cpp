@@ -19,7 +19,7 @@ void PauseDestination::Describe(Schema<PauseDestination>& schema) {
 }
 
 void PauseDestination::OnEnable() {
-  const Place* const place = PlaceOf(TrackingSceneController::State());
+  const Place* const place = PlaceOf(TrackingSceneController::TestFlight().value_or(TrackingSceneController::State()));
   if (!place) return object().SetActive(false);
   label->text = place->text;
   icon->picture = place->icon;

@@ -80,7 +80,7 @@ void PauseInGame::OnClick_Resume() {
 
 void PauseInGame::OnClick_Home() {
   BeginLeaving();
-  const GameState state = TrackingSceneController::State();
+  const GameState state = TrackingSceneController::TestFlight().value_or(TrackingSceneController::State());
   if (state != GameState::AdventureScene) return LeaveForMain(MenuMessageFor(state));
   if (WasStartedFromMap()) StarNumberLoadBack();
   setup::StartLoader(*this, "Map_Level");

@@ -3,11 +3,15 @@
 #include "battle/sound/fx_sound.h"
 #include "engine/core.h"
 #include "engine/ui/controls/back_key.h"
+#include "engine/ui/pointer.h"
 #include "menu/navigation_state.h"
 #include "menu/setup.h"
 
 namespace ember {
 namespace {
+
+/// For the loading screen to be drawn.
+constexpr float kLoadingDelay = 0.05F;
 
 Routine LoadSceneAsync(std::string scene) {
   const SceneLoad load = Scenes::LoadAsync(scene);
@@ -48,7 +52,9 @@ void EscapeEvent::OnClickBackHome() {
   if (Navigation::Previous() != GameState::AdventureScene) FXSound::buttonClick01();
   SetActive(menuScreen, false);
   SetActive(loadingScreen, true);
-  CallLater("waitLoading", 0.05F, [] { Scenes::Load(setup::kMainScene); });
+  // Until the load is under way, when the engine holds the controls itself.
+  SuspendControls(kLoadingDelay);
+  CallLater("waitLoading", kLoadingDelay, [] { Scenes::Load(setup::kMainScene); });
 }
 
 void EscapeEventBack::Describe(Schema<EscapeEventBack>& schema) {

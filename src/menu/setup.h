@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -252,6 +253,10 @@ class setup : public Component, public Wallet, public ServerClock {
   void changeUserPrefs(const std::string& name, const std::string& power);
 
   void ShowHeaderSoon();
+  /// Drops what the menu's screens asked for later, and takes down the header and the shop: the screens are being
+  /// left for a battle, over which all that would come true.
+  void LeaveScreens();
+  void OnSceneWoke();
   void CloseShop();
   void CloseGarage();
   void CloseGarageWindows();
@@ -274,6 +279,9 @@ class setup : public Component, public Wallet, public ServerClock {
   void Blink(size_t mode);
 
   void GoBackHome();
+  /// Leaves the scene once the loading screen has been drawn. No control may give another order meanwhile, to screens
+  /// that are about to go.
+  void LeaveLater(float seconds, std::function<void()> leave);
   void LaunchLater(std::string_view scene, GameState state, float seconds);
   void LeaveGarageForTestFlight();
   void TryEquipment(std::string_view kind, const Ref<Object>& window, GameState state);

@@ -52,7 +52,7 @@ void GameManagerBehavior::LevelFailedUIController() {
   outcome = Outcome::Lost;
   CancelCall("showSaveLifeUI");
 
-  const GameState state = TrackingSceneController::State();
+  const GameState state = TrackingSceneController::TestFlight().value_or(TrackingSceneController::State());
   if (IsTestFlight(state)) {
     EMBER_LOG_DEBUG("{}", LostTestFlightLine(state));
     Run(FailTestFlight());

@@ -69,7 +69,7 @@ void GameManagerBehavior::DisarmShip() {
 
 Routine GameManagerBehavior::VictoryRoutine() {
   pauseBtnAvailable = false;
-  const GameState state = TrackingSceneController::State();
+  const GameState state = TrackingSceneController::TestFlight().value_or(TrackingSceneController::State());
   co_await Seconds(kSettleSeconds);
 
   if (state == GameState::AdventureScene || state == GameState::tryShip) CallLater("StartShipFlyOut", kFlyOutDelay);

@@ -78,6 +78,7 @@ void LevelFailedUIController::WaitedBack() {
 void LevelFailedUIController::OnClick_BossMenu() {
   if (!BeginLeaving()) return;
   EMBER_LOG_DEBUG("### Back BossMenu");
+  if (backGarage) return LeaveTestFlight();
   const GameState state = State();
   MenuMessage::Write(state == GameState::BossGame ? "StartBossMenu" : "StartGameMenu");
   if (state == GameState::AdventureScene) {

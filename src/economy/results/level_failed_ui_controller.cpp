@@ -80,7 +80,7 @@ void LevelFailedUIController::Describe(Schema<LevelFailedUIController>& schema) 
 
 void LevelFailedUIController::OnCreate() {
   instance = this;
-  backGarage = backGarage || IsTestFlight(State());
+  backGarage = backGarage || InTestFlight();
   if (backGarage) OnClick_Back();
 }
 

@@ -50,6 +50,8 @@ class ResultScreen : public Component {
   };
 
   static GameState State() { return TrackingSceneController::State(); }
+  /// Not just by the state: a screen opened over the flight may have written its own.
+  static bool InTestFlight() { return TrackingSceneController::TestFlight().has_value(); }
   static void SetState(GameState state) { TrackingSceneController::Set(state, TrackingSceneController::Previous()); }
   static bool IsQuickBattle();
   static bool IsSurvival();

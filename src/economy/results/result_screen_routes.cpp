@@ -51,7 +51,7 @@ void ResultScreen::LeaveTestFlight() {
     MenuMessage::Write("Advanture_StartGarage");
     LoadMap(GameState::AdventureScene);
   } else {
-    MenuMessage::Write(GarageCommand(State()));
+    MenuMessage::Write(GarageCommand(TrackingSceneController::TestFlight().value_or(GameState::tryShip)));
     EMBER_LOG_DEBUG("back menu garage");
     LoadMain();
   }

@@ -34,7 +34,7 @@ void Victory::Describe(Schema<Victory>& schema) {
 
 void Victory::OnCreate() {
   instance = this;
-  backGarage = backGarage || IsTestFlight(State());
+  backGarage = backGarage || InTestFlight();
   panel_Victory->SetLocalPosition(Vec3{});
   if (backGarage) OnClick_Back();
 }

@@ -48,17 +48,19 @@ void Victory::OnClick_Replay() {
   CallLater("Replay", kReplayDelay, [this] { Replay(); });
 }
 
+// Each road out ends in a scene, whatever the state, since the loading screen is already up.
 void Victory::Replay() {
   ClearShots();
+  if (backGarage) return Wait_OnClick_Back();
   if (IsHazardZone()) return loadActualScene();
   const GameState state = State();
   if (state == GameState::AdventureScene) {
     LoadMap(state);
     TrackingSceneController::Set(state, state);
-  } else if (state == GameState::EndlessScene || state == GameState::BossGame) {
-    loadActualScene();
   } else if (state == GameState::PvP) {
     CallLater("loadActualScene", kRematchDelay);
+  } else {
+    loadActualScene();
   }
 }
 
@@ -69,6 +71,7 @@ void Victory::OnClick_Next() {
 
 void Victory::Next() {
   ClearShots();
+  if (backGarage) return Wait_OnClick_Back();
   const GameState state = State();
   if (state == GameState::AdventureScene) {
     LoadMap(GameState::BeforeStart);
@@ -76,7 +79,7 @@ void Victory::Next() {
     MenuMessage::Write("Next_PVP");
     getWinWheel();
     EMBER_LOG_DEBUG("### Next");
-  } else if (state == GameState::BossGame || state == GameState::EndlessScene) {
+  } else {
     if (state == GameState::BossGame) MenuMessage::Write("StartBossMenu");
     LoadMain();
   }
@@ -142,6 +145,8 @@ void Victory::Wait_victoryBackMenu() {
     EMBER_LOG_DEBUG("adventure win wheel");
   } else if (state == GameState::PvP || (state == GameState::EndlessScene && IsQuickBattle())) {
     LeaveMatch();
+  } else {
+    LoadMain();
   }
   ShowWheel(false);
 }

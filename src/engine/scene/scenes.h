@@ -51,6 +51,9 @@ class Scenes {
   static std::vector<std::string> AllNames();
   /// True while the old scene's objects, or all objects at quit, are being destroyed.
   static bool IsUnloading();
+  /// True from a load that is to take effect (one that is neither held nor cancelled) until its scene has woken. The
+  /// scene that is on its way out meanwhile is as good as gone.
+  static bool IsChanging();
   /// Raised when a new scene has woken, before it starts.
   static Event<>& Loaded();
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/pointer.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/system.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
@@ -139,7 +140,9 @@ void SuspendControls(float seconds) {
 }
 
 // The frame in which the time is up counts too, since the finger is heard before that frame's delayed calls run.
-bool ControlsAreSuspended() { return Time::HasReached(Use<UiPointer>().suspendedUntil, Time::realNow); }
+bool ControlsAreSuspended() {
+  return Scenes::IsChanging() || Time::HasReached(Use<UiPointer>().suspendedUntil, Time::realNow);
+}
 
 const PlacedWidget* ControlAt(const std::vector<PlacedWidget>& widgets, Vec2 canvasPoint) {
   if (ControlsAreSuspended()) return nullptr;

@@ -89,7 +89,7 @@ void setup::WaitToCollectRoutine() {
     MenuMessage::Clear();
     isAdventureToGarage = false;
     isAdventureToSpin = false;
-    CallLater("loadNewMenu", 0.2F);
+    LeaveLater(0.2F, [this] { loadNewMenu(); });
   } else if (DailyRewardGUI::Instance) {
     DailyRewardGUI::Instance->Open();
   }

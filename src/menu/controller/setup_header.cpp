@@ -45,6 +45,8 @@ void setup::hideHeader() {
 void setup::showHeader() {
   EMBER_LOG_DEBUG("### Show Header");
   if (!header) return;
+  // It would cover the flight's head-up display, and lead to the shop, over a battle that ends by itself.
+  if (TrackingSceneController::TestFlight()) return header->SetActive(false);
   SwitchOffAndOn(header);
   if (Navigation::IsAtHome() || HasNoWayBack(Navigation::Current())) {
     SetActive(headerBackButton, false);
@@ -59,6 +61,23 @@ void setup::showHeader() {
 }
 
 void setup::ShowHeaderSoon() { CallLater("showHeader", 0.1F); }
+
+void setup::LeaveScreens() {
+  static constexpr std::string_view kScreenCalls[] = {"showHeader",          "naviShip",          "selectGarageShip",
+                                                      "selectGarageSkin",    "selectGarageDrone", "selectGarageShield",
+                                                      "backAdventureGarage", "setGarageUI",       "setMenuAnim",
+                                                      "reinitMainMenu",      "disableGameCanvas", "disablePvPMenu",
+                                                      "waited_backGameState"};
+  for (const std::string_view call : kScreenCalls) CancelCall(call);
+  hideHeader();
+  CloseShop();
+}
+
+// The controller outlives the menu's scenes, and every way into a battle ends here, whoever started it.
+void setup::OnSceneWoke() {
+  const SceneID scene = TrackingSceneController::Scene();
+  if (scene != SceneID::Main && scene != SceneID::AdventureSelector) LeaveScreens();
+}
 
 void setup::OnOpenDailyRewardPanel() {
   hideHeader();

@@ -34,12 +34,13 @@ void setup::OnClick_StartAdventure() {
 void setup::LaunchLater(std::string_view scene, GameState state, float seconds) {
   showLoadingScreen();
   soundClick();
-  CancelCall("showHeader");
-  const auto launch = [this, name = std::string(scene), state] {
+  LeaveScreens();
+  // Once more at the launch: what was waiting meanwhile would otherwise write over the battle's state.
+  LeaveLater(seconds, [this, name = std::string(scene), state] {
+    LeaveScreens();
     StartLoader(*this, name);
     Navigation::SetCurrent(state);
-  };
-  Timer::Invoke(*this, launch, seconds, true);
+  });
 }
 
 void setup::OnClick_survivalBattle() { LaunchLater("survivalBattle", EndlessScene, 0.1F); }

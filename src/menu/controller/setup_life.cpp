@@ -50,6 +50,7 @@ void setup::OnCreate() {
     if (kept) kept->KeepAcrossScenes();
   }
   instance = this;
+  Scenes::Loaded().Subscribe(*this, [this] { OnSceneWoke(); });
 }
 
 void setup::OnEnable() {

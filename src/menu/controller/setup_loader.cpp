@@ -3,6 +3,7 @@
 #include "economy/prebattle/before_play.h"
 #include "economy/results/victory.h"
 #include "engine/core.h"
+#include "engine/ui/pointer.h"
 #include "hangar/map/adventure_progress.h"
 #include "menu/escape_event.h"
 #include "menu/loading/circle_slider.h"
@@ -46,11 +47,16 @@ Routine setup::destroyDontDestroyObjects() {
   co_await NextFrame();
 }
 
+void setup::LeaveLater(float seconds, std::function<void()> leave) {
+  SuspendControls(seconds);
+  // On real time, since a loading screen that waited for a battle's stopped clock would never go.
+  Timer::Invoke(*this, std::move(leave), seconds, true);
+}
+
 void setup::backNewMenu() {
   hideHeader();
   showLoadingScreen();
-  Timer::Invoke(
-      *this, [this] { loadNewMenu(); }, 0.05F, true);
+  LeaveLater(0.05F, [this] { loadNewMenu(); });
 }
 
 void setup::loadNewMenu() {
@@ -61,7 +67,7 @@ void setup::loadNewMenu() {
 
 void setup::backMainMenu() {
   if (Victory::instance) SetActive(Victory::instance->loadingScreen, true);
-  CallLater("waitedMainMenuLoading", 1, [this] { loadNewMenu(); });
+  LeaveLater(1, [this] { loadNewMenu(); });
   SetActive(loadingScreen, true);
 }
 
@@ -78,7 +84,7 @@ void setup::GoBackHome() {
 
 void setup::changeDailyChalengeState() {
   MenuMessage::Write("StartQuickBattle");
-  CallLater("waited_DailyChalengeState", 0.2F, [this] {
+  LeaveLater(0.2F, [this] {
     EMBER_LOG_DEBUG("### Back Daily Chalenge Menu");
     CancelAllPurchases();
     showLoadingScreen();

@@ -12,7 +12,8 @@ namespace ember {
 using enum GameState;
 
 bool setup::OpenShop(const Ref<Object>& window) {
-  if (Navigation::Is(PvP, HomeScene)) {
+  // Nor over a test flight, which may end meanwhile and leave for the garage.
+  if (Navigation::Is(PvP, HomeScene) || TrackingSceneController::TestFlight()) {
     EMBER_LOG_DEBUG("Cancel Shop");
     return false;
   }

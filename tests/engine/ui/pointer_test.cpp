@@ -1,5 +1,7 @@
 #include "engine/ui/pointer.h"
 
+#include "engine/input/input.h"
+#include "engine/ui/controls/back_key.h"
 #include "engine/ui/controls/press_area.h"
 #include "engine/ui/inspection.h"
 #include "ui_test.h"
@@ -128,6 +130,35 @@ TEST_F(PointerTest, APressAreaKeepsItsDragEveryFrameEvenWhileTimeStandsStill) {
   Move({400, 0}, 2);
   Release({400, 0});
   EXPECT_THAT(heard, ElementsAre("press", "drag", "drag", "release"));
+}
+
+TEST_F(PointerTest, NoControlTakesATapNorTheBackKeyWhileTheSceneChanges) {
+  Content::AddFile("scenes/Elsewhere", "children: {}");
+  Show("{button: {Rect: {}, Button: {}, BackKey: {}}}");
+  canvas->KeepAcrossScenes();
+  Listen("button");
+  const SceneLoad held = Scenes::LoadAsync("Elsewhere", true);
+  Step();
+  EXPECT_FALSE(Scenes::IsChanging());
+  Tap("button");
+  EXPECT_THAT(heard, ElementsAre("button"));
+
+  Press({0, 0});
+  const SceneLoad load = Scenes::LoadAsync("Elsewhere");
+  EXPECT_TRUE(Scenes::IsChanging());
+  Release({0, 0});
+  EXPECT_THAT(ReachableControls(), IsEmpty());
+  Input::PressKey("back");
+  Step();
+  EXPECT_TRUE(load.IsDone());
+  EXPECT_EQ(Scenes::Name(), "Elsewhere");
+  EXPECT_FALSE(Scenes::IsChanging());
+  EXPECT_THAT(heard, ElementsAre("button"));
+
+  Tap("button");
+  Input::PressKey("back");
+  Step();
+  EXPECT_THAT(heard, ElementsAre("button", "button", "button"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/scene/internal/scene_loader.h"
 
+#include <algorithm>
+
 #include "engine/content/loading/builder.h"
 #include "engine/content/loading/scene_catalogue.h"
 #include "engine/scene/faults.h"
@@ -19,6 +21,7 @@ const std::string& Scenes::Name() { return Use<SceneLoader>().activeName; }
 bool Scenes::Exists(std::string_view name) { return FindScene(name).has_value(); }
 std::vector<std::string> Scenes::AllNames() { return AllSceneNames(); }
 bool Scenes::IsUnloading() { return Use<Lifecycle>().IsUnloading(); }
+bool Scenes::IsChanging() { return Use<SceneLoader>().IsChanging(); }
 Event<>& Scenes::Loaded() { return Use<SceneLoader>().loaded; }
 
 SceneLoad SceneLoader::Request(std::string_view name, bool atOnce, bool hold) {
@@ -47,6 +50,10 @@ Object* SceneLoader::TakeDue() {
   Guarded(nullptr, [&] { scene = &BuildScene(name); });
   if (!scene && !fallback.empty() && name != fallback) Request(fallback, true, false);
   return scene;
+}
+
+bool SceneLoader::IsChanging() const {
+  return std::ranges::any_of(loads_, [](const auto& load) { return load->progress < kDone && !load->held; });
 }
 
 void SceneLoader::Activate(Object& scene) {

@@ -20,6 +20,7 @@ class SceneLoader : public System {
   /// The caller must pass it to `Activate`. Null when none is due.
   Object* TakeDue();
   void Activate(Object& scene);
+  bool IsChanging() const;
 
   std::string activeName;
   /// If set, it is loaded after any other scene has failed to.
