@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,7 +47,7 @@ inline constexpr GameFile kGameFiles[] = {
 constexpr std::string_view LongestStoreName() {
   std::string_view longest;
   for (const GameFile& file : kGameFiles) {
-    if (file.sides.data() == std::data(kStoreSides) && file.name.size() > longest.size()) longest = file.name;
+    if (std::ranges::equal(file.sides, kStoreSides) && file.name.size() > longest.size()) longest = file.name;
   }
   return longest;
 }
