@@ -132,5 +132,24 @@ TEST_F(NewDayInTheLobby, TheBackKeyDoesNothingWhileTheMenuIsReloaded) {
   AwaitText("CLAIM");
 }
 
+/// The menu's controller removes itself a frame before the menu that it reloads wakes, while the lobby's draw of an
+/// opponent goes on: it shows a card every sixth frame, and one of these waits puts a card in that frame.
+class NewDayInTheDraw : public HastyTestFlight, public testing::WithParamInterface<int> {};
+
+TEST_P(NewDayInTheDraw, GoesOnWithoutFaultUntilTheMenuIsReloaded) {
+  ReachHome();
+  Tap("right/versus");
+  game->Run(static_cast<float>(GetParam()) / 60);
+  Tap("arenas/duel");
+  game->Run(3.5F);
+  game->SetFocus(false);
+  Device::Current().AdvanceClock(TimeSpan::FromHours(25));
+  game->SetFocus(true);
+  ASSERT_TRUE(game->RunUntil([] { return *setup::newDay; }, 3)) << Situation();
+  AwaitText("CLAIM");
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesLater, NewDayInTheDraw, testing::Range(0, 6));
+
 }  // namespace
 }  // namespace ember

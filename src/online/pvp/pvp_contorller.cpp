@@ -184,6 +184,8 @@ const pvpEnemi& pvpContorller::ShowRandomShip() {
 }
 
 void pvpContorller::startLottery() {
+  // A new day reloads the menu, and its controller is gone a frame before the lobby goes with it.
+  if (!setup::instance) return;
   SetActive(setup::instance->loadingScreen, false);
   ShowRandomShip();
   FXSound::knotSound();
@@ -218,8 +220,10 @@ void pvpContorller::decCnt() {
   }
   countText->text = "GO";
   CancelCall("decCnt");
+  if (!setup::instance) return;
   setup::instance->setMulti_gameState();
   CallLater("enterBattle", kGoSeconds, [this] {
+    if (!setup::instance) return;
     asyncLoad.Activate();
     setup::instance->hideHeader();
   });
