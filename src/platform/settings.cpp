@@ -6,6 +6,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -158,7 +159,10 @@ void Apply(DeviceSettings& settings, const std::string& file) {
 
 DeviceSettings DeviceSettings::Load(const std::string& overrideFile) {
   DeviceSettings settings;
-  if (const std::string own = ProgramFolder() + "/settings.yaml"; Files::Exists(own)) Apply(settings, own);
+  // Beside the program a link may stand for the file, and one that leads nowhere is no file, as before.
+  std::error_code unreadable;
+  if (const std::string own = ProgramFolder() + "/settings.yaml"; std::filesystem::exists(own, unreadable))
+    Apply(settings, own);
   if (!overrideFile.empty()) Apply(settings, overrideFile);
   return settings;
 }
