@@ -114,17 +114,24 @@ TEST_P(FlightsEnd, InTheGarageWhateverWasOpenedOverTheFlight) {
 INSTANTIATE_TEST_SUITE_P(WonOrLost, FlightsEnd, testing::Bool());
 
 /// A new day comes while the player is in the one-to-one lobby, whose back button lies over the loading screen.
-class NewDayInTheLobby : public HastyTestFlight {};
+class NewDayInTheLobby : public HastyTestFlight {
+ protected:
+  /// Enters the lobby `beforeDuel` seconds after the arenas open, and lets the next day come `inLobby` seconds later.
+  void ANewDayComes(float beforeDuel, float inLobby) {
+    ReachHome();
+    Tap("right/versus");
+    game->Run(beforeDuel);
+    Tap("arenas/duel");
+    game->Run(inLobby);
+    game->SetFocus(false);
+    Device::Current().AdvanceClock(TimeSpan::FromHours(25));
+    game->SetFocus(true);
+    ASSERT_TRUE(game->RunUntil([] { return *setup::newDay; }, 3)) << Situation();
+  }
+};
 
 TEST_F(NewDayInTheLobby, TheBackKeyDoesNothingWhileTheMenuIsReloaded) {
-  ReachHome();
-  Tap("right/versus");
-  Tap("arenas/duel");
-  game->Run(0.5F);
-  game->SetFocus(false);
-  Device::Current().AdvanceClock(TimeSpan::FromHours(25));
-  game->SetFocus(true);
-  ASSERT_TRUE(game->RunUntil([] { return *setup::newDay; }, 3)) << Situation();
+  ANewDayComes(0, 0.5F);
   game->Key("back");
   EXPECT_EQ(TrackingSceneController::State(), GameState::PvP) << Situation();
   EXPECT_TRUE(Driver::Shows("SEARCHING")) << Situation();
@@ -134,18 +141,10 @@ TEST_F(NewDayInTheLobby, TheBackKeyDoesNothingWhileTheMenuIsReloaded) {
 
 /// The menu's controller removes itself a frame before the menu that it reloads wakes, while the lobby's draw of an
 /// opponent goes on: it shows a card every sixth frame, and one of these waits puts a card in that frame.
-class NewDayInTheDraw : public HastyTestFlight, public testing::WithParamInterface<int> {};
+class NewDayInTheDraw : public NewDayInTheLobby, public testing::WithParamInterface<int> {};
 
 TEST_P(NewDayInTheDraw, GoesOnWithoutFaultUntilTheMenuIsReloaded) {
-  ReachHome();
-  Tap("right/versus");
-  game->Run(static_cast<float>(GetParam()) / 60);
-  Tap("arenas/duel");
-  game->Run(3.5F);
-  game->SetFocus(false);
-  Device::Current().AdvanceClock(TimeSpan::FromHours(25));
-  game->SetFocus(true);
-  ASSERT_TRUE(game->RunUntil([] { return *setup::newDay; }, 3)) << Situation();
+  ANewDayComes(static_cast<float>(GetParam()) / 60, 3.5F);
   AwaitText("CLAIM");
 }
 
