@@ -19,9 +19,7 @@
 #include <thread>
 #include <vector>
 
-#if !defined(__x86_64__)
-#error "The filter knows the system call numbers of x86_64 only"
-#endif
+#include "support/refused_calls.h"
 
 namespace ember {
 namespace nfs_flock {
@@ -74,22 +72,8 @@ inline void Answer(int listener) {
 /// cannot see how a descriptor was opened, so it hands each flock to a thread of this process, which looks in /proc.
 /// It cannot be undone, so it is meant for a forked child.
 inline void LockAsOverNfs() {
-  sock_filter program[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      // Another architecture's calls have other numbers.
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 3),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  const sock_fprog filter{.len = sizeof program / sizeof program[0], .filter = program};
-  // Without it, installing a filter takes CAP_SYS_ADMIN.
-  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) {
-    throw std::system_error(errno, std::generic_category(), "cannot install the flock filter");
-  }
-  const long listener = syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter);
-  if (listener < 0) throw std::system_error(errno, std::generic_category(), "cannot install the flock filter");
+  const long listener =
+      InstallFilter(Answering({__NR_flock}, SECCOMP_RET_USER_NOTIF), SECCOMP_FILTER_FLAG_NEW_LISTENER);
   // The answering thread makes no flock of its own, so that the filter, which it shares, never waits on it.
   std::thread(nfs_flock::Answer, static_cast<int>(listener)).detach();
 }
