@@ -37,7 +37,11 @@ void EscapeEvent::Describe(Schema<EscapeEvent>& schema) {
 }
 
 void EscapeEvent::OnFrame() {
-  if (BackKey::Unclaimed()) OnClick();
+  if (!BackKey::Unclaimed()) return;
+  // Only the home screen asks. On another screen of the menu, the key came before that screen's own way back: a popup
+  // that is still sliding in, or a header that is on its way.
+  if (leaveTheApplication && Navigation::Current() != GameState::HomeScene) return;
+  OnClick();
 }
 
 void EscapeEvent::OnClick() {

@@ -121,6 +121,9 @@ class setup::BackSteps {
 
   void ToHome() {
     menu.LogGarageWindow();
+    // The wheel that the map opened leads back there by either of its back buttons: the map's own comes in front of
+    // the other only a few frames after the wheel opens.
+    if (leaving == SpinWheel && isAdventureToSpin) return menu.backSpinToAdventure();
     switch (leaving) {
       case PvPMenu:
         EMBER_LOG_DEBUG("### Hide Panels PVPMenu");

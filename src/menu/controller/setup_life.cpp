@@ -67,8 +67,11 @@ void setup::OnEnable() {
   adventure_levelCompletted = 0;
   adventure_lastIndex = 0;
   hideHeader();
-  // A due reward drops the command that these belong to.
-  if (newDay) isAdventureToSpin = isAdventureToGarage = false;
+  // The ways back to the map belong to the screen that the map asked this start for, whose command a due reward drops.
+  // Any other start, such as after a test flight in a garage that the map opened, shows no screen of the map's.
+  const std::string command = newDay ? "" : Prefs::GetString(MenuMessage::kKey);
+  if (command != "StartSpin") isAdventureToSpin = false;
+  if (command.find("Garage") == std::string::npos) isAdventureToGarage = false;
   if (!isAdventureToSpin) ShowHeaderSoon();
   if (playerStars) playerStars->text = std::to_string(adventure::TotalStars());
   EMBER_LOG_DEBUG("*** Lock System Action Message: {}", *lockSystemActionMessage);
