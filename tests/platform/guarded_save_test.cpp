@@ -15,6 +15,7 @@
 #include "platform/prefs.h"
 #include "platform/storage/pref_database.h"
 #include "support/ordinary_user.h"
+#include "support/stopped_at_change.h"
 #include "support/temp_folder.h"
 
 namespace ember {
@@ -284,6 +285,44 @@ TEST_F(GuardedSave, OfAnEarlierVersionLoadsAndGainsItsGuardsWithItsFirstWrite) {
       return char{0x09};
     });
     ExpectTheCopyRestored(std::nullopt);
+  });
+}
+
+TEST_F(GuardedSave, AKillAtAnyChangeLeavesNoStoreBehindItsCopyNorACopyOlderThanBefore) {
+  AsPlayer([&] {
+    {
+      const Device device({folder.Path()});
+      Prefs::SetInt("probe", 1);
+    }
+    const TempFolder saved;
+    fs::copy(folder.Path(), saved.Path());
+    int stops = 0;
+    for (bool killed = true; killed; ++stops) {
+      const std::string at = fmt::format(", killed before change {}", stops);
+      for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
+      fs::copy(saved.Path(), folder.Path());
+      const int64_t copied = CommitsIn(copy);
+      killed = StoppedAtChange(
+          stops, [] {},
+          [&] {
+            Device device({folder.Path()});
+            Prefs::SetInt("probe", 8);
+            device.Settle();
+            Prefs::SetInt("probe", 9);
+            Prefs::Save();
+            device.EndFrame();
+          });
+      Require(CommitsIn(copy) >= copied, "a copy no older than before" + at);
+      {
+        const Device device({folder.Path()});
+        Require(!Prefs::RestoredSave() && !Prefs::LostSave(), "no word of damage" + at);
+        const int probe = Prefs::GetInt("probe");
+        Require(probe == 1 || probe == 8 || probe == 9, "a value that was saved" + at);
+      }
+      Require(!Files::Exists(store + ".damaged-1"), "nothing set aside" + at);
+    }
+    std::fprintf(stderr, "killed before each of %d changes\n", stops - 1);
+    Require(stops > 20, "kills at every change of the launch");
   });
 }
 
