@@ -188,8 +188,9 @@ TEST_F(GuardedSave, AChangedValueIsDamageAndTheCopyIsRestored) {
 /// Values of every type, in a file of several pages.
 PrefTable ASaveOfEachType() {
   PrefTable values{{"", 0}, {"probe", 8}, {"Coins", 2147483647}, {"volume", 0.75F}, {"name", "Ace"}};
-  for (int key = 0; key < 40; ++key) {
-    values.emplace("level" + std::to_string(key), key % 3 == 0 ? PrefValue(key) : PrefValue(std::string(key * 5, 'x')));
+  for (size_t key = 0; key < 40; ++key) {
+    const PrefValue value = key % 3 == 0 ? PrefValue(static_cast<int>(key)) : PrefValue(std::string(key * 5, 'x'));
+    values.emplace("level" + std::to_string(key), value);
   }
   return values;
 }
