@@ -230,13 +230,17 @@ TEST_F(Damage, CountsReadAsWholeAmountsAndNeverBelowZero) {
     Prefs::SetInt("crystals", 0);
     for (const StoredCount& count : wallet.counts) Prefs::SetInt(count.key, 0);
     game.reset();
-    sqlite3* file = nullptr;
-    ASSERT_EQ(sqlite3_open((options.dataFolder + "/prefs.db").c_str(), &file), SQLITE_OK);
-    for (const StoredCount& count : wallet.counts) {
-      const std::string sql = fmt::format("UPDATE prefs SET value = {} WHERE key = '{}'", count.sql, count.key);
+    // Both files as an older version left them, which kept no checksums that such a change would break.
+    for (const char* name : {"/prefs.db", "/prefs.good.db"}) {
+      sqlite3* file = nullptr;
+      ASSERT_EQ(sqlite3_open((options.dataFolder + name).c_str(), &file), SQLITE_OK);
+      std::string sql = "ALTER TABLE prefs DROP COLUMN checksum; DROP TABLE commits;";
+      for (const StoredCount& count : wallet.counts) {
+        sql += fmt::format("UPDATE prefs SET value = {} WHERE key = '{}';", count.sql, count.key);
+      }
       EXPECT_EQ(sqlite3_exec(file, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+      sqlite3_close(file);
     }
-    sqlite3_close(file);
 
     Reopen();
     ReachHome();

@@ -26,5 +26,6 @@ Figures MeasureLaunch(const std::string& folder);
 Figures MeasureIdling(const std::string& folder);
 Figures MeasureResidentMemory(const std::string& folder);
 Figures MeasureGrowth(const std::string& folder);
+Figures MeasureCommits(const std::string& folder);
 
 }  // namespace ember

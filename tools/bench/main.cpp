@@ -19,7 +19,7 @@ struct Measurement {
 constexpr Measurement kMeasurements[] = {
     {"shots", MeasureShots},           {"boss", MeasureBossBattle}, {"allocations", MeasureAllocations},
     {"scenes", MeasureSceneChanges},   {"launch", MeasureLaunch},   {"idle", MeasureIdling},
-    {"memory", MeasureResidentMemory}, {"growth", MeasureGrowth},
+    {"memory", MeasureResidentMemory}, {"growth", MeasureGrowth},   {"commits", MeasureCommits},
 };
 
 std::string Row(const Figure& figure) {

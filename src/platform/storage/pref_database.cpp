@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
@@ -53,6 +54,7 @@ class Statement {
   ~Statement() { sqlite3_finalize(handle); }
 
   void Bind(int slot, int value) { sqlite3_bind_int(handle, slot, value); }
+  void Bind(int slot, int64_t value) { sqlite3_bind_int64(handle, slot, value); }
   void Bind(int slot, float value) { sqlite3_bind_double(handle, slot, value); }
   void Bind(int slot, const std::string& value) {
     sqlite3_bind_text(handle, slot, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
@@ -60,10 +62,14 @@ class Statement {
 
   bool NextRow() { return Check(connection, sqlite3_step(handle)) == SQLITE_ROW; }
 
+  /// Runs to the end, and forgets what was bound.
   void Run() {
-    NextRow();
+    while (NextRow()) continue;
     sqlite3_reset(handle);
+    sqlite3_clear_bindings(handle);
   }
+
+  int64_t Number(int column) { return sqlite3_column_int64(handle, column); }
 
   std::string Text(int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle, column));
@@ -82,6 +88,68 @@ class Statement {
   sqlite3* connection;
   sqlite3_stmt* handle = nullptr;
 };
+
+/// FNV-1a over what SQLite keeps of each value: its type, its length and its bytes, whatever the machine. A change to
+/// any byte of a value of the same type and length changes it.
+class Checksum {
+ public:
+  void Add(sqlite3_value* value) {
+    const int type = sqlite3_value_type(value);
+    AddByte(static_cast<unsigned char>(type));
+    switch (type) {
+      case SQLITE_INTEGER: return AddNumber(static_cast<uint64_t>(sqlite3_value_int64(value)));
+      case SQLITE_FLOAT: return AddNumber(std::bit_cast<uint64_t>(sqlite3_value_double(value)));
+      case SQLITE_NULL: return;
+      default: {
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_value_blob(value));
+        const int size = sqlite3_value_bytes(value);
+        AddNumber(static_cast<uint64_t>(size));
+        for (int at = 0; at < size; ++at) AddByte(bytes[at]);
+      }
+    }
+  }
+
+  int64_t Value() const { return static_cast<int64_t>(hash); }
+
+ private:
+  void AddByte(unsigned char byte) { hash = (hash ^ byte) * 0x100000001b3ULL; }
+
+  void AddNumber(uint64_t number) {
+    for (int shift = 0; shift < 64; shift += 8) AddByte(static_cast<unsigned char>(number >> shift));
+  }
+
+  uint64_t hash = 0xcbf29ce484222325ULL;
+};
+
+/// row_checksum(key, value), which every row keeps in its column `checksum`.
+void RowChecksum(sqlite3_context* context, int count, sqlite3_value** values) {
+  Checksum checksum;
+  for (int value = 0; value < count; ++value) checksum.Add(values[value]);
+  sqlite3_result_int64(context, checksum.Value());
+}
+
+/// What a file of an earlier version lacks: the checksums, and the table of one row that counts the commits. It is a
+/// table of its own, so that a commit writes no page that it would not write otherwise, but the one of the count.
+constexpr const char* kGuards =
+    "ALTER TABLE prefs ADD COLUMN checksum INTEGER; UPDATE prefs SET checksum = row_checksum(key, value);"
+    "CREATE TABLE commits (count INTEGER NOT NULL); INSERT INTO commits VALUES (0)";
+
+}  // namespace
+
+/// The statements of a commit, prepared with the first one of the connection.
+struct PrefDatabase::CommitStatements {
+  explicit CommitStatements(sqlite3* connection)
+      : put(connection, "INSERT OR REPLACE INTO prefs VALUES (?1, ?2, row_checksum(?1, ?2))"),
+        remove(connection, "DELETE FROM prefs WHERE key = ?"),
+        count(connection, "UPDATE commits SET count = coalesce(?1, count + 1) RETURNING count") {}
+
+  Statement put;
+  Statement remove;
+  /// Raises the count, or sets it to what is bound.
+  Statement count;
+};
+
+namespace {
 
 template <class Each>
 void ForEachSideFile(const std::string& path, Each each) {
@@ -235,10 +303,23 @@ PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode)
   // Opening reads nothing of the file yet, so what fails here is never the file's contents.
   try {
     Check(handle, code);
+    Check(handle, sqlite3_create_function_v2(handle, "row_checksum", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                             RowChecksum, nullptr, nullptr, nullptr));
   } catch (const PrefDatabaseError& error) {
     throw PrefDatabaseError(error.what(), false);
   }
 }
+
+PrefDatabase::PrefDatabase(PrefDatabase&&) noexcept = default;
+PrefDatabase& PrefDatabase::operator=(PrefDatabase&& other) noexcept {
+  statements.reset();
+  connection = std::move(other.connection);
+  statements = std::move(other.statements);
+  path = std::move(other.path);
+  mode = other.mode;
+  return *this;
+}
+PrefDatabase::~PrefDatabase() = default;
 
 PrefDatabase::PrefDatabase(const std::string& path) : PrefDatabase(path, kWriteMode) {
   // SQLite quietly opens a file that it may not change for reading only, and then refuses only actual changes.
@@ -246,7 +327,7 @@ PrefDatabase::PrefDatabase(const std::string& path) : PrefDatabase(path, kWriteM
   Execute(connection.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA secure_delete = ON");
 }
 
-PrefTable PrefDatabase::Read(const std::string& path, ReadWay way) {
+PrefContents PrefDatabase::ReadContents(const std::string& path, ReadWay way) {
   RegisterReadingVfs();
   PrefDatabase database(path, ModeOf(way));
   // Set before the first read, this keeps SQLite from ever opening the index file.
@@ -254,40 +335,60 @@ PrefTable PrefDatabase::Read(const std::string& path, ReadWay way) {
   return database.ReadAll();
 }
 
-PrefTable PrefDatabase::Read(const std::string& path) {
+PrefContents PrefDatabase::ReadContents(const std::string& path) {
   const ReadWay way = WayToRead(path);
-  if (way != ReadWay::OwnIndex) return Read(path, way);
+  if (way != ReadWay::OwnIndex) return ReadContents(path, way);
   try {
-    return Read(path, way);
+    return ReadContents(path, way);
   } catch (const PrefDatabaseError& error) {
     if (error.damaged) throw;
   }
   // Reading a write-ahead log needs an index file, which a full or read-only disk refuses. The next way keeps the
   // index in memory, and the last does without the log, which is only right where there is none.
   try {
-    return Read(path, ReadWay::MemoryIndex);
+    return ReadContents(path, ReadWay::MemoryIndex);
   } catch (const PrefDatabaseError& error) {
     if (error.damaged || HoldsALog(path)) throw;
   }
-  return Read(path, ReadWay::WithoutLog);
+  return ReadContents(path, ReadWay::WithoutLog);
 }
 
-PrefTable PrefDatabase::ReadAll() {
+PrefContents PrefDatabase::ReadAll() {
   Statement check(connection.get(), "PRAGMA integrity_check(1)");
   if (check.NextRow() && check.Text(0) != "ok") throw PrefDatabaseError("its pages do not fit together", true);
-  PrefTable values;
-  for (Statement rows(connection.get(), "SELECT key, value FROM prefs"); rows.NextRow();) {
-    values.emplace(rows.Text(0), rows.Value(1));
+  PrefContents contents;
+  const std::optional<bool> guarded = Guarded();
+  if (!guarded) throw PrefDatabaseError("it has lost a part of its guards", true);
+  if (*guarded) {
+    Statement count(connection.get(), "SELECT count, (SELECT count(*) FROM commits) FROM commits");
+    if (!count.NextRow() || count.Number(1) != 1) throw PrefDatabaseError("it has lost its count of commits", true);
+    contents.commits = count.Number(0);
   }
-  return values;
+  Statement rows(connection.get(), *guarded ? "SELECT key, value, checksum IS row_checksum(key, value) FROM prefs"
+                                            : "SELECT key, value, 1 FROM prefs");
+  while (rows.NextRow()) {
+    if (rows.Number(2) != 1) throw PrefDatabaseError("a row does not match its checksum", true);
+    contents.values.emplace(rows.Text(0), rows.Value(1));
+  }
+  return contents;
 }
 
-void PrefDatabase::Create(const std::string& path, const PrefTable& values) {
-  WriteDraft(path, values);
+std::optional<bool> PrefDatabase::Guarded() {
+  Statement guards(connection.get(),
+                   "SELECT (SELECT count(*) FROM pragma_table_info('prefs') WHERE name = 'checksum' COLLATE NOCASE),"
+                   "(SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'commits' COLLATE NOCASE)");
+  guards.NextRow();
+  const int64_t checksums = guards.Number(0);
+  if (checksums != guards.Number(1)) return std::nullopt;
+  return checksums == 1;
+}
+
+void PrefDatabase::Create(const std::string& path, const PrefTable& values, int64_t commits) {
+  WriteDraft(path, values, commits);
   PutInPlace(path);
 }
 
-void PrefDatabase::WriteDraft(const std::string& path, const PrefTable& values) {
+void PrefDatabase::WriteDraft(const std::string& path, const PrefTable& values, int64_t commits) {
   const std::string draft = Files::DraftOf(path);
   // SQLite would make it readable by all; its side files take the rights of the database.
   try {
@@ -300,9 +401,10 @@ void PrefDatabase::WriteDraft(const std::string& path, const PrefTable& values) 
   PrefDatabase database(draft, kMakeMode);
   Execute(database.connection.get(),
           "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
-          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value, checksum INTEGER) WITHOUT ROWID;"
+          "CREATE TABLE commits (count INTEGER NOT NULL); INSERT INTO commits VALUES (0);"
           "PRAGMA synchronous = FULL");
-  database.Write(keys, values);
+  database.Commit(keys, values, commits);
 }
 
 void PrefDatabase::PutInPlace(const std::string& path, const std::function<void()>& beforeReplacing) {
@@ -327,16 +429,26 @@ void PrefDatabase::KeepAs(const std::string& path, const std::string& aside) {
   });
 }
 
-void PrefDatabase::Write(const PrefKeys& keys, const PrefTable& values) {
+int64_t PrefDatabase::Write(const PrefKeys& keys, const PrefTable& values) {
+  return Commit(keys, values, std::nullopt);
+}
+
+int64_t PrefDatabase::Commit(const PrefKeys& keys, const PrefTable& values, std::optional<int64_t> commits) {
   // A backup made with hard links since the file was opened would change with it. The connection writes to the file
   // that it opened, so it is opened again once the names have files of their own.
   if (mode == kWriteMode && SharesItsData(path)) {
+    statements.reset();
     connection.reset();
     *this = PrefDatabase(path);
   }
-  Statement put(connection.get(), "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
-  Statement remove(connection.get(), "DELETE FROM prefs WHERE key = ?");
   Execute(connection.get(), "BEGIN IMMEDIATE");
+  if (!statements) {
+    // A file whose guards are incomplete is damaged, and the statements find it so.
+    if (Guarded() == false) Execute(connection.get(), kGuards);
+    statements = std::make_unique<CommitStatements>(connection.get());
+  }
+  Statement& put = statements->put;
+  Statement& remove = statements->remove;
   for (const std::string& key : keys) {
     const auto found = values.find(key);
     if (found != values.end()) std::visit([&](const auto& value) { put.Bind(2, value); }, found->second);
@@ -344,7 +456,13 @@ void PrefDatabase::Write(const PrefKeys& keys, const PrefTable& values) {
     statement.Bind(1, key);
     statement.Run();
   }
+  Statement& count = statements->count;
+  if (commits) count.Bind(1, *commits);
+  if (!count.NextRow()) throw PrefDatabaseError("it has lost its count of commits", true);
+  const int64_t counted = count.Number(0);
+  count.Run();
   Execute(connection.get(), "COMMIT");
+  return counted;
 }
 
 }  // namespace ember

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -39,7 +41,19 @@ inline constexpr auto kLongestStoreFileName = [] {
   return name;
 }();
 
+/// What a file of preferences holds: its values, and the number of commits that made them. Every commit raises the
+/// number, and a copy keeps the number of the state that it copies, so that a file that has fallen behind its copy,
+/// as after the loss of the end of its log, is known. A file of an earlier version has none, and counts 0.
+struct PrefContents {
+  PrefTable values;
+  int64_t commits = 0;
+};
+
 /// One SQLite file of preferences. Every failure throws PrefDatabaseError.
+///
+/// Each row keeps a checksum of its key and value beside them, which every read checks: a change to either is damage,
+/// which SQLite's own check does not see inside a record. A table of its own counts the commits. A file of an earlier
+/// version, without either, reads as it is, and gains both with its first write.
 class PrefDatabase {
  public:
   /// SQLite opens no file whose path is longer.
@@ -51,11 +65,14 @@ class PrefDatabase {
   /// journal, and writes nothing through another name of any of the store's files, so it serves on a read-only disk
   /// and leaves a damaged file, or one that shares its data with another name, as it is. Only SQLite's index of a log
   /// may be brought up to date. An empty file beside a log is damaged: it has lost what the log builds on.
-  static PrefTable Read(const std::string& path);
+  /// A row whose checksum does not match is damage, as is a file that has only one of the checksums and the count.
+  static PrefContents ReadContents(const std::string& path);
+  static PrefTable Read(const std::string& path) { return ReadContents(path).values; }
   /// Puts a complete new file in place, or leaves the old one: WriteDraft, then PutInPlace.
-  static void Create(const std::string& path, const PrefTable& values);
-  /// Writes a complete new file at the draft's name, Files::DraftOf(path), which is whole once this returns.
-  static void WriteDraft(const std::string& path, const PrefTable& values);
+  static void Create(const std::string& path, const PrefTable& values, int64_t commits = 0);
+  /// Writes a complete new file at the draft's name, Files::DraftOf(path), which is whole once this returns, and
+  /// counts `commits`.
+  static void WriteDraft(const std::string& path, const PrefTable& values, int64_t commits = 0);
   /// Renames the draft over the file. `beforeReplacing` runs first; side files that are still at the file's names
   /// then belong to the file that is replaced, and are removed, and a folder at the file's name is set aside.
   static void PutInPlace(const std::string& path, const std::function<void()>& beforeReplacing = nullptr);
@@ -69,20 +86,33 @@ class PrefDatabase {
   /// are first given names of their own (Files::Unshare), and anything but a file at a side file's name is set aside,
   /// as is anything at the rollback journal's name, which SQLite would roll back into the store.
   explicit PrefDatabase(const std::string& path);
-  /// In one transaction, writes those `keys` that are in `values` and deletes the others. Where a file has been given
+  PrefDatabase(PrefDatabase&&) noexcept;
+  PrefDatabase& operator=(PrefDatabase&&) noexcept;
+  ~PrefDatabase();
+  /// In one transaction, writes those `keys` that are in `values` and deletes the others, and raises the number of
+  /// commits; a file of an earlier version gains the checksums of all its rows in it too. Where a file has been given
   /// another name since it was opened, as by a backup made with hard links, it is opened again with names of its
   /// own first, and nothing reaches the other names, not even when the object is dropped. After a failure the object
-  /// must be dropped, which rolls the transaction back.
-  void Write(const PrefKeys& keys, const PrefTable& values);
+  /// must be dropped, which rolls the transaction back. Answers the number of commits that the file counts now.
+  int64_t Write(const PrefKeys& keys, const PrefTable& values);
 
  private:
   PrefDatabase(const std::string& path, std::string_view mode);
-  static PrefTable Read(const std::string& path, ReadWay way);
-  PrefTable ReadAll();
+  static PrefContents ReadContents(const std::string& path, ReadWay way);
+  PrefContents ReadAll();
+  /// `commits` sets the number of commits that the file counts afterwards; by default it is one more.
+  int64_t Commit(const PrefKeys& keys, const PrefTable& values, std::optional<int64_t> commits);
+  /// Whether the file has its checksums and its count of commits, or has neither, as one of an earlier version; none
+  /// where it has only one of them.
+  std::optional<bool> Guarded();
+
+  struct CommitStatements;
 
   std::string path;
   std::string_view mode;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+  /// After the connection, so that they go first: SQLite closes no connection whose statements are left.
+  std::unique_ptr<CommitStatements> statements;
 };
 
 }  // namespace ember

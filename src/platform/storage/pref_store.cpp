@@ -53,7 +53,7 @@ std::vector<std::string> Lines(const std::string& text) {
 /// What a launch found in one of the store's files.
 struct PrefStore::Loaded {
   enum Outcome { Missing, Healthy, Damaged, Unopened } outcome;
-  PrefTable values;
+  PrefContents contents;
   std::string why;
 };
 
@@ -61,13 +61,28 @@ PrefStore::PrefStore(const std::string& folder)
     : path(fmt::format("{}/{}", folder, kStoreName)), goodCopyPath(folder + "/prefs.good.db") {
   FinishRepair();
   Loaded store = Load(path);
+  Loaded copy = Load(goodCopyPath);
+  // As where the end of its log was lost, or the log damaged, which SQLite takes for its end. Played, it would soon
+  // be copied over the copy.
+  if (store.outcome == Loaded::Healthy && copy.outcome == Loaded::Healthy &&
+      store.contents.commits < copy.contents.commits) {
+    store = {Loaded::Damaged,
+             {},
+             fmt::format("it is behind its copy, at commit {} of {}", store.contents.commits, copy.contents.commits)};
+  }
   if (store.outcome != Loaded::Healthy) {
-    Recover(store, Load(goodCopyPath));
+    Recover(store, std::move(copy));
     return;
   }
-  values = std::move(store.values);
+  values = std::move(store.contents.values);
+  commits = store.contents.commits;
+  // Without the copy, the store may be behind it: it is played, and nothing saved, until the copy opens.
+  if (copy.outcome == Loaded::Unopened) {
+    PlayUnsaved(goodCopyPath, copy.why);
+    return;
+  }
   // A disk that refuses the copy may refuse saves as well, and trying one now lets the player know at once.
-  if (!KeepGoodCopy(values)) {
+  if (!KeepGoodCopy(values, commits)) {
     probe = true;
     Commit();
   }
@@ -75,7 +90,10 @@ PrefStore::PrefStore(const std::string& folder)
 
 void PrefStore::Recover(const Loaded& store, Loaded copy) {
   // The copy, where it reads, shows the player much of what they have, even where nothing can be saved.
-  if (copy.outcome == Loaded::Healthy) values = std::move(copy.values);
+  if (copy.outcome == Loaded::Healthy) {
+    values = std::move(copy.contents.values);
+    commits = copyCommits = copy.contents.commits;
+  }
   if (store.outcome == Loaded::Unopened) return PlayUnsaved(path, store.why);
   if (copy.outcome == Loaded::Unopened) return PlayUnsaved(goodCopyPath, copy.why);
   if (store.outcome == Loaded::Damaged) {
@@ -98,7 +116,7 @@ PrefStore::Loaded PrefStore::Load(const std::string& file) {
     if (KindAt(file) == FileKind::None) return {Loaded::Missing};
     // Its log may be aside already, and without it an older state can read as whole.
     if (SameFile(file, Files::AsideName(file, kStoreSides))) return {Loaded::Damaged, {}, "a repair had begun"};
-    return {Loaded::Healthy, PrefDatabase::Read(file)};
+    return {Loaded::Healthy, PrefDatabase::ReadContents(file)};
   } catch (const PrefDatabaseError& error) {
     return {error.damaged ? Loaded::Damaged : Loaded::Unopened, {}, error.what()};
   } catch (const std::system_error& error) {
@@ -123,16 +141,23 @@ void PrefStore::Settle() {
   if (failing || goodCopyCurrent || !toSetAside.empty() || !database) return;
   // Only what the file gives back is copied, so that a store damaged in this run never overwrites the copy.
   try {
-    KeepGoodCopy(PrefDatabase::Read(path));
+    const PrefContents stored = PrefDatabase::ReadContents(path);
+    KeepGoodCopy(stored.values, stored.commits);
   } catch (const PrefDatabaseError& error) {
     Log::Warning("The save {} does not read back ({}); its good copy stays as it was", path, error.what());
   }
 }
 
-bool PrefStore::KeepGoodCopy(const PrefTable& copied) {
+bool PrefStore::KeepGoodCopy(const PrefTable& copied, int64_t copiedCommits) {
+  if (copiedCommits < copyCommits) {
+    Log::Warning("The save {} reads back as commit {}, behind its copy's {}; the copy stays as it was", path,
+                 copiedCommits, copyCommits);
+    return false;
+  }
   try {
-    PrefDatabase::Create(goodCopyPath, copied);
+    PrefDatabase::Create(goodCopyPath, copied, copiedCommits);
     goodCopyCurrent = true;
+    copyCommits = copiedCommits;
     return true;
   } catch (const PrefDatabaseError& error) {
     Log::Warning("Cannot copy the save to {}: {}", goodCopyPath, error.what());
@@ -200,7 +225,7 @@ void PrefStore::Commit() {
   try {
     RepairFile();
     if (!database) database.emplace(path);
-    database->Write(changed, values);
+    commits = database->Write(changed, values);
     changed.clear();
     if (std::exchange(failing, false)) Log::Warning("Progress is being saved again");
   } catch (const PrefDatabaseError& error) {
@@ -226,6 +251,8 @@ void PrefStore::Commit() {
 ///   it moves what is left of the files that it names, side files and a damaged copy, and puts it in place.
 /// - Once the draft is in place, the repair is done. A damaged copy that was linked may still have its old name too,
 ///   where the launch then makes a good copy.
+/// The draft counts the commits of the state that it holds, the copy's where it restores the copy, so that no launch
+/// takes the new store for one behind its copy.
 void PrefStore::RepairFile() {
   if (database) return;
   Moves moves;
@@ -246,7 +273,7 @@ void PrefStore::RepairFile() {
   }
   std::error_code reportedByCreate;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedByCreate);
-  PrefDatabase::WriteDraft(path, made);
+  PrefDatabase::WriteDraft(path, made, commits);
   PutInPlace(moves);
   values = std::move(made);
   toSetAside.clear();

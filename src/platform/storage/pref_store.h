@@ -15,12 +15,13 @@ namespace ember {
 class PrefStore {
  public:
   /// Loads the store and copies it to "prefs.good.db". A damaged file is set aside, and that copy used instead; when
-  /// the copy is damaged too, both are set aside and play starts afresh. Either way the player is told, until they
-  /// say they have read it (DamageTold). A file that cannot be opened for any other reason stays as it is, and nothing
-  /// is saved in this run.
+  /// the copy is damaged too, both are set aside and play starts afresh. A store that counts fewer commits than its
+  /// copy is damaged: it has lost the end of its log. Either way the player is told, until they say they have read
+  /// it (DamageTold). A file that cannot be opened for any other reason stays as it is, and nothing is saved in this
+  /// run.
   explicit PrefStore(const std::string& folder);
-  /// Commits, and refreshes the good copy once the file reads back whole. For a clean stop and the loss of focus,
-  /// which are rare: a frame's saves never copy.
+  /// Commits, and refreshes the good copy once the file reads back whole, and not behind the copy. For a clean stop
+  /// and the loss of focus, which are rare: a frame's saves never copy.
   void Settle();
 
   const PrefTable& Values() const { return values; }
@@ -60,7 +61,8 @@ class PrefStore {
   static Loaded Load(const std::string& file);
   /// From a save that did not read: its copy, or a fresh start, or play without saving.
   void Recover(const Loaded& store, Loaded copy);
-  bool KeepGoodCopy(const PrefTable& copied);
+  /// Refuses a state that counts fewer commits than the copy.
+  bool KeepGoodCopy(const PrefTable& copied, int64_t copiedCommits);
   void PlayUnsaved(const std::string& file, const std::string& why);
   void Announce(bool restored);
   void RepairFile();
@@ -74,6 +76,11 @@ class PrefStore {
   std::string path;
   std::string goodCopyPath;
   PrefTable values;
+  /// The commits that the state in `values` counted when it was loaded or last written, which a new store made from it
+  /// counts too.
+  int64_t commits = 0;
+  /// The commits that the good copy counts, as far as this run knows: 0 while there is none that reads.
+  int64_t copyCommits = 0;
   PrefKeys changed;
   std::optional<PrefDatabase> database;
   /// Damaged files that the next commit sets aside, once it has written the new store and before that takes the
