@@ -112,7 +112,7 @@ void Player::OnEnable() {
 }
 
 void Player::OnStart() {
-  instance = this;
+  instance.Claim(*this);
   if (!gameManager) gameManager = GameManagerBehavior::Instance;
   if (!retarderButton) FindRetarderButton();
   CreateMissingServices();

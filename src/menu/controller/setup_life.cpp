@@ -49,7 +49,7 @@ void setup::OnCreate() {
   for (const Ref<Object>& kept : {Ref<Object>(object()), headerUI, loadingScreen}) {
     if (kept) kept->KeepAcrossScenes();
   }
-  instance = this;
+  instance.Claim(*this);
   Scenes::Loaded().Subscribe(*this, [this] { OnSceneWoke(); });
 }
 
@@ -80,7 +80,7 @@ void setup::OnEnable() {
 void setup::OnStart() {
   Log::debugEnabled = false;
   GetServerTimeNow();
-  instance = this;
+  instance.Claim(*this);
   Run(memClean());
   WriteIfMissing("UserXP", 0);
   WriteFirstRunDefaults(CheatManager::Initialized() && CheatManager::CheatsEnabled());
