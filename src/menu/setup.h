@@ -84,6 +84,9 @@ class setup : public Component, public Wallet, public ServerClock {
   // Header, loading screen and single switches.
   void showLoadingScreen();
   void hideLoadingScreen();
+  /// `hideLoadingScreen` of the live controller, and off with every loading screen that a controller kept across
+  /// scenes, which may outlive it: a battle must never begin under one, whatever became of the controller.
+  static void HideEveryLoadingScreen();
   void hideHeader();
   void showHeader();
   void OnOpenDailyRewardPanel();

@@ -38,6 +38,16 @@ TEST_P(TwoQuickReloads, LeaveInChargeTheControllerThatLives) {
   ExpectHome();
 }
 
+TEST_P(TwoQuickReloads, LeaveNoLoadingScreenOverTheNextBattle) {
+  ReloadTwice();
+  Open("DEV");
+  Tap("SURVIVAL TEST");
+  AwaitScene("survivalBattle");
+  game->Run(2);
+  EXPECT_FALSE(Driver::Shows("LOADING")) << Situation();
+  EXPECT_TRUE(Driver::FindButton("/hud/pause")) << Situation();
+}
+
 INSTANTIATE_TEST_SUITE_P(FramesApart, TwoQuickReloads, testing::Range(-1, 2));
 
 }  // namespace
