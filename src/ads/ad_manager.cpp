@@ -42,13 +42,11 @@ void AdManager::OnCreate() {
   OnRewardEarnedEvent.ForEachHandler([&handlers](const Component&, std::string_view) { ++handlers; });
   // Its own level, as the live manager, if any, may log at another.
   if (logging == LoggingMode::Detailed) EMBER_LOG_DEBUG("AdManager OnRewardEarned event invokations: {}", handlers);
-  if (Instance) {
+  if (!Instance.Keep(*this)) {
     object().SetActive(false);
     Destroy(object());
     return;
   }
-  Instance = this;
-  object().KeepAcrossScenes();
   Scenes::Loaded().Subscribe(*this, [this] { DropSceneBanners(); });
   if (ShouldUpdateMediationInfo()) GetMediationInfo();
   if (adsEnabled) OnAdsEnabled.Raise();

@@ -10,6 +10,7 @@
 #include "ads/mediation/mediation_data.h"
 #include "ads/mediation/network_data.h"
 #include "engine/scene/event.h"
+#include "engine/scene/single.h"
 #include "platform/date_time.h"
 
 namespace ember::inline Velmora::inline AdManagement {
@@ -34,7 +35,7 @@ class AdManager : public Component {
   static constexpr float retryInterval = 10;
   static constexpr float maxShroudActiveTime = 10;
   static constexpr TimeSpan minUpdateInterval{45 * kTicksPerMinute};
-  static inline Ref<AdManager> Instance;
+  static inline Single<AdManager> Instance;
 
   static void Describe(Schema<AdManager>& schema);
   void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -27,7 +28,7 @@ class GameManagerBehavior : public Component {
   static constexpr float frontFlySpeed = 10.5F;
   static constexpr float DelayStopFly = 2;
 
-  static inline Ref<GameManagerBehavior> Instance;
+  static inline Single<GameManagerBehavior> Instance;
   static inline PerRun<int> CoinsEarn{0};
   /// `Time::realNow` when the present wave's banner was hidden.
   static inline PerRun<float> waweStartTime{0};

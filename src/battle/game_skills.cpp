@@ -81,7 +81,7 @@ void gameSkills::Describe(Schema<gameSkills>& schema) {
 
 void gameSkills::OnCreate() {
   if (Instance && Instance != this) Destroy(Instance->object());
-  Instance = this;
+  Instance.Claim(*this);
   // The ship reads its values as soon as it is switched on, which is before any first frame.
   Start();
 }

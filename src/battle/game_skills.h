@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -13,7 +14,7 @@ class gameSkills : public Component {
   /// A percentage for each level of a skill.
   using Steps = std::array<int, kLevels>;
 
-  static inline Ref<gameSkills> Instance;
+  static inline Single<gameSkills> Instance;
 
   static void Describe(Schema<gameSkills>& schema);
   void OnCreate() override;

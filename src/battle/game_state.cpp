@@ -47,12 +47,7 @@ void TrackingSceneController::Set(GameState state, GameState previous) {
 }
 
 void TrackingSceneController::OnCreate() {
-  if (!THIS) {
-    THIS = this;
-    object().KeepAcrossScenes();
-  } else if (THIS != this) {
-    Destroy(object());
-  }
+  if (!THIS.Keep(*this)) Destroy(object());
   gameState = GameState::HomeScene;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -76,7 +77,7 @@ class TrackingSceneController : public Component {
 
   void OnCreate() override;
 
-  static inline Ref<TrackingSceneController> THIS;
+  static inline Single<TrackingSceneController> THIS;
   GameState gameState = GameState::HomeScene;
   GameState preGameState = GameState::HomeScene;
 };

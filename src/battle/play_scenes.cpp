@@ -27,7 +27,7 @@ void PlayScenes::Describe(Schema<PlayScenes>& schema) {
 
 void PlayScenes::OnCreate() {
   if (instance) return;
-  instance = this;
+  instance.Claim(*this);
   CheckPaused = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -10,7 +11,7 @@ class Button;
 /// Pauses the battle. It sits on the holder of the pause button, so it may be off while the ship is being dragged.
 class PlayScenes : public Component {
  public:
-  static inline Ref<PlayScenes> instance;
+  static inline Single<PlayScenes> instance;
   /// 1 while the pause panel is open.
   static inline PerRun<int> CheckPaused{0};
 

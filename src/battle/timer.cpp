@@ -28,10 +28,7 @@ Routine Repeatedly(float first, float rate, Timer::Action action) {
 REGISTER_COMPONENT(Timer);
 
 Timer& Timer::Shared() {
-  if (!instance) {
-    instance = Object::Create("Timer").Add<Timer>();
-    instance->object().KeepAcrossScenes();
-  }
+  if (!instance.IsHeld()) instance.Keep(Object::Create("Timer").Add<Timer>());
   return *instance;
 }
 

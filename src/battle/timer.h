@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -29,7 +30,7 @@ class Timer : public Component {
     return InvokeRepeating(Shared(), std::move(action), time, repeatRate);
   }
 
-  static inline Ref<Timer> instance;
+  static inline Single<Timer> instance;
 
  private:
   static Timer& Shared();

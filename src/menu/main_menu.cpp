@@ -41,7 +41,7 @@ void Main::OnEnable() {
 }
 
 void Main::OnStart() {
-  instance = this;
+  instance.Claim(*this);
   if (setup::instance) setup::instance->messageChk();
   // The first battle then finds its files read, which would otherwise be the slowest change of scene.
   Content::PrepareWhileIdle();

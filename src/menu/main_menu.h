@@ -4,13 +4,14 @@
 
 #include "battle/game_state.h"
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
 /// The main menu's launchers, and the keeper of the options and credits popups, which are its children.
 class Main : public Component {
  public:
-  static inline Ref<Main> instance;
+  static inline Single<Main> instance;
 
   static void Describe(Schema<Main>& schema);
   void OnEnable() override;

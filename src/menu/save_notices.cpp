@@ -38,9 +38,7 @@ void SaveNotice::Describe(Schema<SaveNotice>& schema) {
 
 void SaveNotice::OnCreate() {
   if (!outlivesScenes) return;
-  if (kept) return Destroy(object());
-  kept = this;
-  object().KeepAcrossScenes();
+  if (!kept.Keep(*this)) Destroy(object());
 }
 
 void SaveNotice::Show() {

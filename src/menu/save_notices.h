@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/per_run.h"
+#include "engine/scene/single.h"
 #include "engine/ui/text.h"
 
 namespace ember {
@@ -21,7 +22,7 @@ class SaveNotice : public Component {
   bool outlivesScenes = false;
 
  private:
-  static inline Ref<SaveNotice> kept;
+  static inline Single<SaveNotice> kept;
 
   void Show();
 };

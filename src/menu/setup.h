@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "menu/menu_message.h"
 #include "menu/server_clock.h"
 #include "menu/wallet.h"
@@ -41,7 +42,7 @@ class setup : public Component, public Wallet, public ServerClock {
   static constexpr const char* kMainScene = "Main";
   static constexpr const char* kMapScene = "Map_level";
 
-  static inline Ref<setup> instance;
+  static inline Single<setup> instance;
   /// Developer switches: the ship cannot be hit; every level is open.
   static inline PerRun<bool> GM{false};
   static inline PerRun<bool> GM_adventure{false};
@@ -83,6 +84,9 @@ class setup : public Component, public Wallet, public ServerClock {
   // Header, loading screen and single switches.
   void showLoadingScreen();
   void hideLoadingScreen();
+  /// `hideLoadingScreen` of the live controller, and off with every loading screen that a controller kept across
+  /// scenes, which may outlive it: a battle must never begin under one, whatever became of the controller.
+  static void HideEveryLoadingScreen();
   void hideHeader();
   void showHeader();
   void OnOpenDailyRewardPanel();

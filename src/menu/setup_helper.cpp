@@ -59,7 +59,7 @@ void setupHelper::spinnerSetup() {
 }
 
 void setupHelper::OnStart() {
-  instance = this;
+  instance.Claim(*this);
   if (!setup::instance) return;
   setup& menu = *setup::instance;
   menu.downButtons = downButtons;

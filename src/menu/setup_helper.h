@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -14,7 +15,7 @@ class Text;
 /// "Main". Every reference may be empty.
 class setupHelper : public Component {
  public:
-  static inline Ref<setupHelper> instance;
+  static inline Single<setupHelper> instance;
 
   static void Describe(Schema<setupHelper>& schema);
   void OnEnable() override;

@@ -41,9 +41,7 @@ void API::Describe(Schema<API>& schema) { schema.Action("Start", &API::Start); }
 
 void API::OnCreate() {
   session = std::make_shared<ApiSession>();
-  if (Instance && Instance != this) return DestroyImmediate(object());
-  Instance = this;
-  object().KeepAcrossScenes();
+  if (!Instance.Keep(*this)) return DestroyImmediate(object());
   aiOpponent = Device::Current().settings.aiOpponent;
 }
 

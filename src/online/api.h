@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/single.h"
 #include "online/api_records.h"
 #include "platform/date_time.h"
 #include "platform/future.h"
@@ -59,7 +60,7 @@ class API : public Component {
   Reply<std::vector<UserRankObject>> GetUserRanks(const std::string& id);
   Reply<GetLevelRanksResponse> GetLevelRanks(const std::string& level, int from, int to);
 
-  static inline Ref<API> Instance;
+  static inline Single<API> Instance;
   static inline PerRun<bool> IsInitialized{false};
 
   /// Computer opponents rather than recorded ones; the setting of that name.

@@ -45,9 +45,7 @@ void ReportFetch(const RemoteFetch& fetch) {
 REGISTER_COMPONENT(Database);
 
 void Database::OnCreate() {
-  if (!Instance) {
-    Instance = this;
-    object().KeepAcrossScenes();
+  if (Instance != this && Instance.Keep(*this)) {
     RegisterDefaults();
     Initialized = true;
   } else if (Instance != this) {

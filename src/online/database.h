@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -22,7 +23,7 @@ class Database : public Component {
   /// For a battle that starts without a holder.
   static void CreateInstance();
 
-  static inline Ref<Database> Instance;
+  static inline Single<Database> Instance;
   /// The defaults are in place; a fetch may still be under way.
   static inline PerRun<bool> Initialized{false};
 

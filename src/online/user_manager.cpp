@@ -43,9 +43,7 @@ void UserManager::Describe(Schema<UserManager>& schema) {
 }
 
 void UserManager::OnStart() {
-  if (Instance && Instance != this) return Destroy(object());
-  Instance = this;
-  object().KeepAcrossScenes();
+  if (!Instance.Keep(*this)) return Destroy(object());
   Scenes::Loaded().Subscribe(*this, [this] {
     if (InMainMenu()) Run(LoginOnEnteringMenu());
   });

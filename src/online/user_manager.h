@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/single.h"
 #include "online/api.h"
 
 namespace ember {
@@ -24,7 +25,7 @@ class UserManager : public Component {
   static bool ResetUserInProgress() { return resetUserInProgress; }
   bool UpdateUserInProgress() const { return updateUserInProgress; }
 
-  static inline Ref<UserManager> Instance;
+  static inline Single<UserManager> Instance;
   /// While false, entering the main menu does not log in.
   static inline PerRun<bool> LoginAllowed{true};
 

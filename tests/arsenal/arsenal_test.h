@@ -13,7 +13,7 @@ class ArsenalTest : public EngineTest {
 
   ArsenalTest() {
     Object& manager = Make("{name: GameManager, active: false}");
-    GameManagerBehavior::Instance = manager.Add<GameManagerBehavior>();
+    GameManagerBehavior::Instance.Claim(manager.Add<GameManagerBehavior>());
     Define("test/ahead", "CasterPatternSimple: {levels: [{casterVectors: [[0, 0, 0]]}]}");
   }
 

@@ -56,7 +56,7 @@ class Results : public Road {
 
   static MoveEnemy& ChooseBoss(bossMode mode) {
     auto& selector = Object::Create("selector").Add<bossSelector>();
-    bossSelector::instance = selector;
+    bossSelector::instance.Claim(selector);
     selector.actualBoss = Template("bosses/gatekeeper");
     selector.actualBossMode = mode;
     return *selector.actualBoss->InChildren<MoveEnemy>(true);

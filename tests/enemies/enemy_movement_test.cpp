@@ -135,7 +135,7 @@ TEST_F(EnemyMovementTest, EachAttackMoveFlashesTakesItsWayAndEndsAtHome) {
 
 TEST_F(EnemyMovementTest, WithoutAShipNobodyChases) {
   MoveEnemy& enemy = Arrive("enemies/hound", "drop");
-  Player::instance = nullptr;
+  DestroyImmediate(Player::instance->object());
   enemy.TryStartChase(5, 2, 6, 10, 0.15F, true, false, 0, 0);
   enemy.TryStartLaunch(5, 0, 0, false, 0, 0);
   EXPECT_TRUE(enemy.IsFreeForMoveRoutine());

@@ -98,8 +98,7 @@ TEST_F(MenuClock, TheShopVideoComesBackAfterFiveSeconds) {
 TEST_F(MenuClock, LootBoxesCountDownAndABrokenDateHasExpired) {
   Launch();
   Open("SHOP");
-  shop standIn;
-  if (!shop::instance) shop::instance = standIn;
+  ASSERT_TRUE(shop::instance) << Situation();
   shop& store = *shop::instance;
   store.blueLootBoxTimer = NewText();
   Menu().startBlueLootBox();

@@ -16,7 +16,7 @@ class WaveTest : public EngineTest {
     ship.SetPosition(kShip);
     Object& dormant = Object::Create("dormant", &ship);
     dormant.SetActive(false);
-    Player::instance = dormant.Add<Player>();
+    Player::instance.Claim(dormant.Add<Player>());
   }
 
   /// A wave of one spawner. Both arguments are the inside of a YAML map.

@@ -6,6 +6,7 @@
 
 #include "battle/levels/level_manager_base.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -18,7 +19,7 @@ class LevelManager : public LevelManagerBase {
  public:
   using WavePool = std::vector<Ref<Object>>;
 
-  static inline Ref<LevelManager> instance;
+  static inline Single<LevelManager> instance;
   /// Shared by the pre-battle panel and the defeat screen.
   static inline PerRun<int> CheckBuyHeath{0};
   static inline PerRun<std::string> AI_Name00{"ENEMY"};
@@ -78,7 +79,7 @@ class LevelManager : public LevelManagerBase {
 
  protected:
   void InternalAwake() override;
-  void InternalOnEnable() override { instance = this; }
+  void InternalOnEnable() override { instance.Claim(*this); }
   void InternalStart() override;
 
  private:

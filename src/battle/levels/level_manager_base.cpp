@@ -8,12 +8,12 @@
 namespace ember {
 
 void LevelManagerBase::OnCreate() {
-  BaseInstance = this;
+  BaseInstance.Claim(*this);
   InternalAwake();
 }
 
 void LevelManagerBase::OnEnable() {
-  BaseInstance = this;
+  BaseInstance.Claim(*this);
   InternalOnEnable();
 }
 

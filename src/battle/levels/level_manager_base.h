@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -12,7 +13,7 @@ class Text;
 class LevelManagerBase : public Component {
  public:
   /// None in the menus.
-  static inline Ref<LevelManagerBase> BaseInstance;
+  static inline Single<LevelManagerBase> BaseInstance;
 
   void OnCreate() final;
   void OnEnable() final;

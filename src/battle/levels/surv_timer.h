@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -12,12 +13,12 @@ class survTimer : public Component {
  public:
   static constexpr int kOff = -1;
 
-  static inline Ref<survTimer> instance;
+  static inline Single<survTimer> instance;
   /// Whole seconds, or `kOff`.
   static inline PerRun<int> actualTime{kOff};
 
   static void Describe(Schema<survTimer>& schema);
-  void OnCreate() override { instance = this; }
+  void OnCreate() override { instance.Claim(*this); }
   void OnStart() override { Start(); }
   void OnFrame() override;
   void OnDisable() override { CancelCall("decTimer"); }

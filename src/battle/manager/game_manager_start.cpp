@@ -79,7 +79,7 @@ bool GameManagerBehavior::IsMenu() { return !LevelManagerBase::BaseInstance; }
 
 void GameManagerBehavior::OnCreate() {
   playerWin = false;
-  Instance = this;
+  Instance.Claim(*this);
   if (!TrackingSceneController::THIS) Instantiate(Template(TrackingSceneController::kTemplate));
   if (!Music::THIS) Instantiate(Template("Music"));
   if (!FXSound::THIS) Instantiate(Template("FXSound"));

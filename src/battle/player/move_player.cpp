@@ -31,7 +31,7 @@ REGISTER_COMPONENT(MovePlayer);
 void MovePlayer::Describe(Schema<MovePlayer>& schema) { schema.Field("col", &MovePlayer::col); }
 
 void MovePlayer::OnStart() {
-  instance = this;
+  instance.Claim(*this);
   if (col) col->size = Vec2{kTouchAreaSide};
 }
 

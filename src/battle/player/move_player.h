@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -9,7 +10,7 @@ class BoxCollider;
 /// The ship's parent. A drag that begins on it moves the whole ship group by the finger's motion.
 class MovePlayer : public Component {
  public:
-  static inline Ref<MovePlayer> instance;
+  static inline Single<MovePlayer> instance;
 
   static void Describe(Schema<MovePlayer>& schema);
   void OnStart() override;

@@ -106,13 +106,13 @@ void Player::OnEnable() {
   actualShip = std::clamp(actualShip, minShipLevel, maxShipLevel);
   if (actualShip != numberStypeLast && (actualShip < item_code::kFirstGated || newShip)) SwitchVariant(actualShip);
   CurrentShip = RecordOf(actualShip);
-  if (setup::instance) setup::instance->hideLoadingScreen();
+  setup::HideEveryLoadingScreen();
   ResetPowerTime();
   Timer::Invoke(*this, FitCamera, kCameraDelay);
 }
 
 void Player::OnStart() {
-  instance = this;
+  instance.Claim(*this);
   if (!gameManager) gameManager = GameManagerBehavior::Instance;
   if (!retarderButton) FindRetarderButton();
   CreateMissingServices();

@@ -10,6 +10,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/single.h"
 #include "online/pvp/pvp_player.h"
 
 namespace ember {
@@ -54,7 +55,7 @@ class Player : public Component, public IWeaponLevelSource, public IPvpPlayer {
   static constexpr int defaultShipCount = 10;
   static constexpr float lifeProtectionTime = 3;
 
-  static inline Ref<Player> instance;
+  static inline Single<Player> instance;
   /// The record of the variant in use.
   static inline Ref<shipData> CurrentShip;
   /// The ship is untouchable.

@@ -70,12 +70,7 @@ void FXSound::Describe(Schema<FXSound>& schema) {
 void FXSound::OnCreate() { enemyDeathPlayer.Initialize(&object()); }
 
 void FXSound::OnStart() {
-  if (!THIS) {
-    THIS = this;
-    object().KeepAcrossScenes();
-  } else if (THIS != this) {
-    Destroy(object());
-  }
+  if (!THIS.Keep(*this)) Destroy(object());
   fxSound = TryGet<AudioSource>();
   SwitchSoundOnIfUnset();
   if (FXAudiosource) FXAudiosource->volume = Volume();

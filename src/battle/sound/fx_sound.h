@@ -5,6 +5,7 @@
 
 #include "battle/sound/boss_sfx_group.h"
 #include "battle/sound/sfx_player.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -14,7 +15,7 @@ class FXSound : public Component {
   using SfxPlayer = ember::SfxPlayer;
   using PlayMode = SfxPlayer::PlayMode;
 
-  static inline Ref<FXSound> THIS;
+  static inline Single<FXSound> THIS;
 
   static void Describe(Schema<FXSound>& schema);
   void OnCreate() override;

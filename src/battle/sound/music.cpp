@@ -18,9 +18,7 @@ void Music::Describe(Schema<Music>& schema) {
 }
 
 void Music::OnCreate() {
-  if (THIS) return Destroy(object());
-  THIS = this;
-  object().KeepAcrossScenes();
+  if (!THIS.Keep(*this)) return Destroy(object());
   // A track may be started before this component's first frame, and must not be heard if the music is off.
   ApplyVolume();
 }

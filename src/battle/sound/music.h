@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -13,7 +14,7 @@ class Music : public Component {
   static constexpr int kMenuTrack = 0;
   static constexpr int kMapTrack = 1;
 
-  static inline Ref<Music> THIS;
+  static inline Single<Music> THIS;
   static inline PerRun<int> lastRandomIndex{-1};
 
   static void Describe(Schema<Music>& schema);

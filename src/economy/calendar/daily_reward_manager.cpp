@@ -14,7 +14,7 @@ void DailyRewardManager::Describe(Schema<DailyRewardManager>& schema) {
 }
 
 void DailyRewardManager::OnCreate() {
-  Instance = this;
+  Instance.Claim(*this);
   gui->Initialize();
   Run(Schedule());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 #include "menu/server_clock.h"
 
 namespace ember {
@@ -14,7 +15,7 @@ class DailyRewardManager : public Component {
   static constexpr const char* RewardsCollectedKey = "DailyRewardsCollected";
   static constexpr int DailyRewardAmount = 28;
 
-  static inline Ref<DailyRewardManager> Instance;
+  static inline Single<DailyRewardManager> Instance;
 
   static void Describe(Schema<DailyRewardManager>& schema);
   void OnCreate() override;

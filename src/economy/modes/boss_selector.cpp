@@ -85,7 +85,7 @@ std::string bossSelector::CheckLists() const {
 
 void bossSelector::OnCreate() {
   if (instance) Destroy(instance->object(), kMoment);
-  instance = this;
+  instance.Claim(*this);
   isEnabledBossDebug = CheatManager::CheatsEnabled();
 }
 

@@ -7,6 +7,7 @@
 #include "economy/rewards/spec_offer_setup.h"
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -37,7 +38,7 @@ class bossSelector : public Component {
   static constexpr int kDifficulties = 3;
 
   /// None until the boss menu is first opened.
-  static inline Ref<bossSelector> instance;
+  static inline Single<bossSelector> instance;
   /// 0 Normal, 1 Hard, 2 Crazy.
   static inline PerRun<int> actualBossDificulty{0};
 

@@ -44,7 +44,7 @@ void energieManager::Describe(Schema<energieManager>& schema) {
 void energieManager::OnStart() {
   if (!IsClockKnown()) return CallLater("Start", kClockRetrySeconds, [this] { OnStart(); });
   energieInitialize();
-  Instance = this;
+  Instance.Claim(*this);
 }
 
 void energieManager::OnFrame() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 #include "platform/date_time.h"
 
 namespace ember {
@@ -15,7 +16,7 @@ class energieManager : public Component {
   static constexpr int kFull = 20;
 
   /// None until the server clock is known.
-  static inline Ref<energieManager> Instance;
+  static inline Single<energieManager> Instance;
 
   static void Describe(Schema<energieManager>& schema);
   void OnStart() override;

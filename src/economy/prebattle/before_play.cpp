@@ -63,7 +63,7 @@ void BeforePlay::OnStart() {
   level_debuger->onChange.Subscribe(
       *this, [this](int stars) { WriteDeveloperStars(stars); }, "WriteDeveloperStars");
   Time::scale = 1;
-  intance = this;
+  intance.Claim(*this);
   // A game that was killed on this panel has left its reservations behind.
   CancelAllPurchases();
   selectedShip(0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 #include "hangar/map/start_ships.h"
 
 namespace ember {
@@ -43,7 +44,7 @@ class BoosterButton : public Component {
 /// back to the inventory unless the map is left by the start button.
 class BeforePlay : public Component {
  public:
-  static inline Ref<BeforePlay> intance;
+  static inline Single<BeforePlay> intance;
 
   static void Describe(Schema<BeforePlay>& schema);
   void OnEnable() override;

@@ -79,7 +79,7 @@ void LevelFailedUIController::Describe(Schema<LevelFailedUIController>& schema) 
 }
 
 void LevelFailedUIController::OnCreate() {
-  instance = this;
+  instance.Claim(*this);
   backGarage = backGarage || InTestFlight();
   if (backGarage) OnClick_Back();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/results/result_screen.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -8,7 +9,7 @@ namespace ember {
 class LevelFailedUIController : public ResultScreen {
  public:
   /// None until the first defeat of the battle.
-  static inline Ref<LevelFailedUIController> instance;
+  static inline Single<LevelFailedUIController> instance;
 
   static void Describe(Schema<LevelFailedUIController>& schema);
   void OnCreate() override;

@@ -33,7 +33,7 @@ void Victory::Describe(Schema<Victory>& schema) {
 }
 
 void Victory::OnCreate() {
-  instance = this;
+  instance.Claim(*this);
   backGarage = backGarage || InTestFlight();
   panel_Victory->SetLocalPosition(Vec3{});
   if (backGarage) OnClick_Back();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/results/result_screen.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -9,7 +10,7 @@ namespace ember {
 class Victory : public ResultScreen {
  public:
   /// None until the battle is won.
-  static inline Ref<Victory> instance;
+  static inline Single<Victory> instance;
 
   static void Describe(Schema<Victory>& schema);
   void OnCreate() override;

@@ -52,7 +52,7 @@ void shop::Describe(Schema<shop>& schema) {
 }
 
 void shop::OnStart() {
-  instance = this;
+  instance.Claim(*this);
   if (IsShopState()) {
     object().KeepAcrossScenes();
     RestoreCooldowns();

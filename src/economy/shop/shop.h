@@ -5,6 +5,7 @@
 
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -33,7 +34,7 @@ class shop : public Component {
   static constexpr const char* kVideosLeftKey = "ADCount";
   static constexpr int kVideosADay = 5;
 
-  static inline Ref<shop> instance;
+  static inline Single<shop> instance;
 
   static void Describe(Schema<shop>& schema);
   void OnEnable() override { RefreshPanel(); }

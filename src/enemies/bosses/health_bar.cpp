@@ -55,7 +55,7 @@ void BossHealthDisplay::RemoveBarWhenOver() const {
 }
 
 void HealthBar::OnStart() {
-  instance = this;
+  instance.Claim(*this);
   Fill();
   if (!StateIs(GameState::EndlessScene) && !StateIs(GameState::BossGame)) return;
   CheckHPSoon();
@@ -73,7 +73,7 @@ void HealthBar::CheckHP() {
 }
 
 void HealthBarDroneVer::OnStart() {
-  instance = this;
+  instance.Claim(*this);
   boss = FirstBoss();
   Fill();
   if (!StateIs(GameState::EndlessScene)) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -31,7 +32,7 @@ class BossHealthDisplay : public Component {
 /// The bar of a single boss. The boss and the shots that hit it write `currentHealth`.
 class HealthBar : public BossHealthDisplay {
  public:
-  static inline Ref<HealthBar> instance;
+  static inline Single<HealthBar> instance;
 
   void OnStart() override;
   void OnPhysicsStep() override;
@@ -41,7 +42,7 @@ class HealthBar : public BossHealthDisplay {
 /// A bar that reads the first boss's health by itself.
 class HealthBarDroneVer : public BossHealthDisplay {
  public:
-  static inline Ref<HealthBarDroneVer> instance;
+  static inline Single<HealthBarDroneVer> instance;
 
   void OnStart() override;
   void OnPhysicsStep() override;

@@ -50,6 +50,13 @@ void Object::SetActive(bool active) {
 
 Object& Object::Root() { return parent_ ? parent_->Root() : *this; }
 
+bool Object::IsGoing() const {
+  for (const Object* object = this; object; object = object->parent_) {
+    if (object->IsDestroyed() || object->doomed_ || object->dying_) return true;
+  }
+  return false;
+}
+
 Object& Object::Child(int index) const {
   if (index < 0 || index >= ChildCount()) throw std::out_of_range(Path() + " has no child " + std::to_string(index));
   return *children_[index];

@@ -47,6 +47,8 @@ class Object final : public Entity {
   bool IsTemplate() const { return !inScene_; }
   /// Lets the object's root, with its subtree, survive scene loads.
   void KeepAcrossScenes() { Root().persistent_ = true; }
+  /// Destroyed, being destroyed, or to be destroyed when this frame ends, by itself or with an ancestor.
+  bool IsGoing() const;
 
   Object* Parent() const { return parent_; }
   Object& Root();

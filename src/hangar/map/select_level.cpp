@@ -88,7 +88,7 @@ void SelectLevel::OpenReachedLevels() {
 
 void SelectLevel::OnStart() {
   if (std::exchange(Process, false)) CheckBossStage();
-  instance = this;
+  instance.Claim(*this);
   dropLevelSelector();
   for (int i = 0; i < kLevelCount; ++i) {
     if (!Prefs::HasKey(LevelManager::StarsKey(i))) adventure::SetStars(i, 0);

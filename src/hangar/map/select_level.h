@@ -7,6 +7,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
+#include "engine/scene/single.h"
 #include "hangar/map/adventure_progress.h"
 
 namespace ember {
@@ -24,7 +25,7 @@ class SelectLevel : public Component {
   /// As the `message`, has the next map open the panel of `replayLevel`.
   static constexpr const char* kReopenPanel = "beforePlayMenu";
 
-  static inline Ref<SelectLevel> instance;
+  static inline Single<SelectLevel> instance;
   /// The star key of the level just won, or empty. The victory screen has stored the star already.
   static inline PerRun<std::string> levelValue;
   static inline PerRun<int> levelCompletted{0};

@@ -47,7 +47,7 @@ std::string profileControl::CheckLists() const {
 }
 
 void profileControl::OnEnable() {
-  instance = this;
+  instance.Claim(*this);
   ReloadAndCoverUnowned(shipsMask, shipsData);
   ReloadAndCoverUnowned(dronesMask, dronesData);
   ReloadAndCoverUnowned(shieldMask, shieldsData);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -14,7 +15,7 @@ class Text;
 /// The panel that shows the player's progress. Closing it keeps the typed name.
 class profileControl : public Component {
  public:
-  static inline Ref<profileControl> instance;
+  static inline Single<profileControl> instance;
 
   static void Describe(Schema<profileControl>& schema);
   /// The menu controller also calls this, while the panel is closed.

@@ -44,6 +44,8 @@ void setup::OnFocus(bool focused) {
 
 void setup::GetServerTimeNow() {
   Then(AskTheTime(), [this](DateTime answer) {
+    // A controller that a newer menu has replaced is on its way out: the answer would run its start-up again.
+    if (instance != this) return;
     startServerTime = answer;
     quickBattleController::actualDay = static_cast<int>(answer.DayOfWeek());
     OnGetServerTime(answer);

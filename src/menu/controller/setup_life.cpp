@@ -23,6 +23,8 @@ constexpr int kHousekeepingFrames = 10;
 
 /// What the last controller kept across scenes.
 PerRun<std::vector<Ref<Object>>> keptObjects;
+/// The loading screens of every controller, as long as they are there.
+PerRun<std::vector<Ref<Object>>> keptLoadingScreens;
 
 void WriteIfMissing(std::string_view key, int value) {
   if (!Prefs::HasKey(key)) Prefs::SetInt(key, value);
@@ -46,10 +48,12 @@ void setup::OnCreate() {
     Destroy(leftover);
   }
   keptObjects = {object(), headerUI, loadingScreen, mainMenu};
+  std::erase_if(*keptLoadingScreens, [](const Ref<Object>& screen) { return !screen; });
+  if (loadingScreen) keptLoadingScreens->push_back(loadingScreen);
   for (const Ref<Object>& kept : {Ref<Object>(object()), headerUI, loadingScreen}) {
     if (kept) kept->KeepAcrossScenes();
   }
-  instance = this;
+  instance.Claim(*this);
   Scenes::Loaded().Subscribe(*this, [this] { OnSceneWoke(); });
 }
 
@@ -80,7 +84,7 @@ void setup::OnEnable() {
 void setup::OnStart() {
   Log::debugEnabled = false;
   GetServerTimeNow();
-  instance = this;
+  instance.Claim(*this);
   Run(memClean());
   WriteIfMissing("UserXP", 0);
   WriteFirstRunDefaults(CheatManager::Initialized() && CheatManager::CheatsEnabled());
@@ -116,6 +120,11 @@ void setup::refreshCoin() {
   if (playerStars) playerStars->text = std::to_string(adventure::TotalStars());
   const Ref<garageSetup> garage = garageSetup::instance;
   if (garage && garage->object().IsActive()) garage->selectedship(garage->selectShip);
+}
+
+void setup::HideEveryLoadingScreen() {
+  if (instance) instance->hideLoadingScreen();
+  for (const Ref<Object>& screen : *keptLoadingScreens) SetActive(screen, false);
 }
 
 void setup::BroadcastMessage(std::string_view message, const Argument& value) {

@@ -16,7 +16,7 @@ void cameraShake::Describe(Schema<cameraShake>& schema) {
 }
 
 void cameraShake::OnStart() {
-  instance = this;
+  instance.Claim(*this);
   cameraTransform = Camera::Main()->object();
   orignalCameraPos = cameraTransform->LocalPosition();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
 /// Rattles the main camera when the ship is hit.
 class cameraShake : public Component {
  public:
-  static inline Ref<cameraShake> instance;
+  static inline Single<cameraShake> instance;
 
   static void Describe(Schema<cameraShake>& schema);
   void OnStart() override;

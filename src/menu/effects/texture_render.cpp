@@ -28,7 +28,7 @@ void textureRender::Describe(Schema<textureRender>& schema) {
 }
 
 void textureRender::OnCreate() {
-  instance = this;
+  instance.Claim(*this);
   renderCamera->SetTarget(Vec2(static_cast<float>(textSize)));
   const Picture view = renderCamera->Output();
   if (myMaterial) myMaterial->picture = view;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -13,7 +14,7 @@ class Renderer;
 /// Shows what an off-screen camera sees, such as a craft in the garage, on images of a menu.
 class textureRender : public Component {
  public:
-  static inline Ref<textureRender> instance;
+  static inline Single<textureRender> instance;
 
   static void Describe(Schema<textureRender>& schema);
   /// May be called again, to begin with a new picture.

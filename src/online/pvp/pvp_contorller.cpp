@@ -101,7 +101,7 @@ void pvpContorller::OnCreate() {
 }
 
 void pvpContorller::OnEnable() {
-  instance = this;
+  instance.Claim(*this);
   cnt = kCountFrom;
   countText->text = std::to_string(cnt);
   counterUI->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/per_run.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "online/api_records.h"
 
 namespace ember {
@@ -35,7 +36,7 @@ class pvpContorller : public Component {
     wire::PvpRunObject Run;
   };
 
-  static inline Ref<pvpContorller> instance;
+  static inline Single<pvpContorller> instance;
   static inline PerRun<std::string> CurrentEnemyName;
   /// Of the last successful fetch.
   static inline PerRun<std::vector<GhostData>> ghosts;

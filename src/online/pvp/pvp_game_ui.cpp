@@ -19,7 +19,7 @@ void PvpGameUI::Describe(Schema<PvpGameUI>& schema) {
 }
 
 void PvpGameUI::OnCreate() {
-  Instance = this;
+  Instance.Claim(*this);
   timeArea->object().SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/single.h"
 
 namespace ember {
 
@@ -17,7 +18,7 @@ class PvpGameUI : public Component {
   static constexpr float timeFlashInterval = 0.25F;
   static constexpr float timeFlashStartScale = 2;
 
-  static inline Ref<PvpGameUI> Instance;
+  static inline Single<PvpGameUI> Instance;
 
   static void Describe(Schema<PvpGameUI>& schema);
   void OnCreate() override;
