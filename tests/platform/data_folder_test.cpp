@@ -222,7 +222,8 @@ TEST(DataFolderTest, TheGamesOwnFolderBecomesTheOwnersAlone) {
   {
     const Device device({});
     EXPECT_EQ(Rights(folder), 0700);
-    EXPECT_EQ(device.DataPath("prefs.db"), folder + "/prefs.db");
+    EXPECT_EQ(device.ShownDataFolder(), folder);
+    EXPECT_TRUE(SameFile(device.DataPath("emberwake.lock"), folder + "/emberwake.lock"));
   }
   before ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");
 }
