@@ -27,7 +27,7 @@ struct Name {
   bool given;
 };
 
-/// A folder on the way that cannot be looked in: the walk's message.
+/// A folder on the way that cannot be opened or looked in: the walk's message.
 struct Unreached : std::runtime_error {
   using runtime_error::runtime_error;
 };
@@ -48,7 +48,7 @@ class Walk {
   void CheckHere() const;
   void Make(const Name& name);
   void Follow(const Descriptor& link, const struct stat& status, const Name& name);
-  [[noreturn]] void Unreachable(const Name& name, int error) const;
+  [[noreturn]] void CannotOpen(const Name& name, int error) const;
   [[noreturn]] void NoFolder() const { throw std::runtime_error(fmt::format("{}: expected a folder", Called())); }
 
   const std::string& path;
@@ -68,7 +68,7 @@ void Walk::Push(const std::string& text, bool given) {
 }
 
 void Walk::Enter(std::unique_ptr<Descriptor> folder, std::string real, const Name& name) {
-  if (folder->number < 0 || fstat(folder->number, &atStatus) != 0) Unreachable(name, errno);
+  if (folder->number < 0 || fstat(folder->number, &atStatus) != 0) CannotOpen(name, errno);
   at = std::move(folder);
   atPath = std::move(real);
 }
@@ -104,17 +104,17 @@ void Walk::Follow(const Descriptor& link, const struct stat& status, const Name&
         "{}: the link {} in a sticky folder belongs to another user, who could put one of theirs in its place",
         Called(), Next(name)));
   }
-  if (++links > kMostLinks) Unreachable(name, ELOOP);
+  if (++links > kMostLinks) CannotOpen(name, ELOOP);
   char target[PATH_MAX];
   const ssize_t length = readlinkat(link.number, "", target, sizeof target);
-  if (length < 0) Unreachable(name, errno);
-  if (static_cast<size_t>(length) == sizeof target) Unreachable(name, ENAMETOOLONG);
+  if (length < 0) CannotOpen(name, errno);
+  if (static_cast<size_t>(length) == sizeof target) CannotOpen(name, ENAMETOOLONG);
   const std::string text(target, length);
   Push(text, false);
   if (text.starts_with('/')) Enter(std::make_unique<Descriptor>("/", O_PATH | O_DIRECTORY), "/", name);
 }
 
-void Walk::Unreachable(const Name& name, int error) const {
+void Walk::CannotOpen(const Name& name, int error) const {
   // The data folder itself is named by the option alone.
   const std::string what = names.empty() ? "" : " " + Next(name) + " above it";
   throw Unreached(fmt::format("{}: cannot open the folder{}: {}", Called(), what, std::strerror(error)));
@@ -147,7 +147,7 @@ std::unique_ptr<Descriptor> Walk::Run() try {
       continue;
     }
     struct stat status {};
-    if (next->number < 0 || fstat(next->number, &status) != 0) Unreachable(name, errno);
+    if (next->number < 0 || fstat(next->number, &status) != 0) CannotOpen(name, errno);
     if (S_ISLNK(status.st_mode)) {
       Follow(*next, status, name);
     } else if (S_ISDIR(status.st_mode)) {
