@@ -56,9 +56,11 @@ std::string UsableFolder(const DeviceOptions& options) {
 
 /// The folder is found once, at launch, and its files are reached from then on through the descriptor that the lock
 /// holds on it, by paths such as /proc/self/fd/N/prefs.db, which the kernel resolves through the descriptor rather
-/// than by the folder's path. A link or a folder on that path that changes later, by whoever, moves nothing, and every
-/// file, SQLite's included, needs no way of its own to be opened relative to the folder. What the player is told
-/// names the folder as they know it.
+/// than by the folder's path: a link or a folder on that path that changes later, by whoever, moves nothing. Every
+/// file is still opened, made, renamed or removed by a path, so nothing that handles files needs to know of the
+/// descriptor, SQLite included, which opens its files by path and need only keep that path as it is given
+/// (PrefDatabase), where a way to the disk of our own that opened files relative to the descriptor would have to redo
+/// SQLite's locks and shared memory. What the player is told names the folder as they know it (ShownFolder).
 struct Device::State {
   explicit State(const DeviceOptions& options)
       : folder(UsableFolder(options)),
