@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
 #include "engine/core.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
@@ -19,8 +17,7 @@ namespace {
 std::string WhereTheyWent(const std::vector<std::string>& files, const std::string& setAside,
                           const std::string& leftInPlace) {
   if (!files.empty()) return fmt::format(fmt::runtime(setAside), fmt::join(files, "\n"));
-  const std::string folder = std::filesystem::path(Device::Current().DataPath("prefs.db")).parent_path();
-  return fmt::format(fmt::runtime(leftInPlace), folder);
+  return fmt::format(fmt::runtime(leftInPlace), Device::Current().ShownDataFolder());
 }
 
 std::string PlainDateTime(const DateTime& when) {

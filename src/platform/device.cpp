@@ -19,6 +19,8 @@ namespace ember {
 namespace {
 
 constexpr int64_t kFramesPerSecond = 60;
+/// How often a data folder that could not be made is sought again: soon enough for the store's next try to save.
+constexpr int64_t kFramesBetweenSearches = kFramesPerSecond / 4;
 constexpr std::chrono::seconds kLinkCheckInterval(1);
 
 Device* current = nullptr;
@@ -36,7 +38,8 @@ std::string Named(const DeviceOptions& options, const std::string& folder) {
   return options.dataFolder.empty() ? "the data folder " + folder : "--data " + folder;
 }
 
-/// The data folder, where SQLite can open the store's files by their paths.
+/// The data folder, where the store's files can also be opened by their real paths, as by the player's own tools and by
+/// earlier versions of the game, whose SQLite opens none that is longer.
 std::string UsableFolder(const DeviceOptions& options) {
   std::string folder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
   std::error_code unresolved;
@@ -51,21 +54,29 @@ std::string UsableFolder(const DeviceOptions& options) {
 
 }  // namespace
 
+/// The folder is found once, at launch, and its files are reached from then on through the descriptor that the lock
+/// holds on it, by paths such as /proc/self/fd/N/prefs.db, which the kernel resolves through the descriptor rather
+/// than by the folder's path: a link or a folder on that path that changes later, by whoever, moves nothing. Every
+/// file is still opened, made, renamed or removed by a path, so nothing that handles files needs to know of the
+/// descriptor, SQLite included, which opens its files by path and need only keep that path as it is given
+/// (PrefDatabase), where a way to the disk of our own that opened files relative to the descriptor would have to redo
+/// SQLite's locks and shared memory. What the player is told names the folder as they know it (ShownFolder).
 struct Device::State {
   explicit State(const DeviceOptions& options)
       : folder(UsableFolder(options)),
         lock(folder, options.dataFolder.empty() ? FolderLock::Owner::Game : FolderLock::Owner::Player),
-        prefs(folder),
+        prefs(lock.Reach()),
         simulatedStart(options.simulatedStart) {
     if (!prefs.Unopened()) return;
     // The player chose the folder, and would rather fix it than play on unsaved.
     if (!options.dataFolder.empty()) {
       throw std::runtime_error(
-          fmt::format("{}: {}; the save is kept as it is", Named(options, folder), *prefs.Unopened()));
+          fmt::format("{}: {}; the save is kept as it is", Named(options, folder), AsShown(*prefs.Unopened())));
     }
     Log::Error("The save is kept as it is and nothing is saved in this run: {}", *prefs.Unopened());
   }
 
+  /// As the player knows it.
   std::string folder;
   FolderLock lock;
   PrefStore prefs;
@@ -113,12 +124,20 @@ Device& Device::Current() {
 }
 
 void Device::EndFrame() {
+  if (!state->lock.Held() && state->frames % kFramesBetweenSearches == 0) state->lock.Retry();
   state->prefs.EndFrame();
   ++state->frames;
 }
 
-void Device::Commit() { state->prefs.Commit(); }
-void Device::Settle() { state->prefs.Settle(); }
+void Device::Commit() {
+  state->lock.Retry();
+  state->prefs.Commit();
+}
+
+void Device::Settle() {
+  state->lock.Retry();
+  state->prefs.Settle();
+}
 
 DateTime Device::Now() const {
   if (!state->simulatedStart) return DateTime::SystemNow();
@@ -127,7 +146,11 @@ DateTime Device::Now() const {
 
 void Device::AdvanceClock(TimeSpan span) { state->skippedTicks += span.Ticks(); }
 
-std::string Device::DataPath(std::string_view fileName) const { return state->folder + "/" + std::string(fileName); }
+std::string Device::DataPath(std::string_view fileName) const {
+  return state->lock.Reach() + "/" + std::string(fileName);
+}
+
+const std::string& Device::ShownDataFolder() const { return state->folder; }
 
 const std::string& Device::Id() {
   if (!settings.deviceId.empty()) return settings.deviceId;

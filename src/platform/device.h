@@ -53,7 +53,11 @@ class Device {
   /// Lets a simulated clock jump, as if the game had been put away for a while.
   void AdvanceClock(TimeSpan span);
 
+  /// The way to a file in the data folder, through the descriptor held on the folder since launch: the file is there
+  /// whatever becomes of the folder's path meanwhile.
   std::string DataPath(std::string_view fileName) const;
+  /// The data folder as the player knows it, for what they are told.
+  const std::string& ShownDataFolder() const;
   /// The `deviceId` setting, or else an identifier that stays the same on this machine.
   const std::string& Id();
 

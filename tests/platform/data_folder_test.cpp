@@ -20,6 +20,7 @@
 #include "platform/storage/pref_database.h"
 #include "platform/storage/pref_store.h"
 #include "playtest/driver.h"
+#include "support/ordinary_user.h"
 #include "support/run_within.h"
 #include "support/temp_folder.h"
 
@@ -42,9 +43,11 @@ bool IsFifo(const std::string& path) {
   return status && S_ISFIFO(status->st_mode);
 }
 
-/// A launch to the home screen, and a little of what reads and writes each of the game's files.
-int LaunchAndPlay(const std::string& folder) {
+/// A launch to the home screen, and a little of what reads and writes each of the game's files. `afterLaunch` runs
+/// once the device is there, before anything is saved.
+int LaunchAndPlay(const std::string& folder, const std::function<void()>& afterLaunch = nullptr) {
   Driver game({.dataFolder = folder});
+  if (afterLaunch) afterLaunch();
   Prefs::SetString("UserName", "Tester");
   game.Start();
   if (!game.RunUntilScene("Main", 20)) return 3;
@@ -58,6 +61,7 @@ int LaunchAndPlay(const std::string& folder) {
   APILogger::Log("Login requested");
   APILogger::Save();
   PvpStatistics::Initialize();
+  Device::Current().Settle();
   return Faults::All().empty() ? 0 : 4;
 }
 
@@ -192,6 +196,53 @@ TEST(DataFolderTest, AFolderReachedThroughALinkHoldsTheSaveAsAnyOther) {
   EXPECT_TRUE(Files::Exists(parent / "real/prefs.db"));
 }
 
+TEST(DataFolderTest, WhatIsSavedAfterALinkOrFolderOnTheWayChangesLandsInTheFolderFoundAtLaunch) {
+  // In the player's home: the data folder as it is given, where the game finds it, and where it would lead later.
+  struct Case {
+    const char* what;
+    const char* given;
+    const char* found;
+    std::function<void(const TempFolder& home)> change;
+    const char* later;
+  };
+  namespace fs = std::filesystem;
+  const Case cases[] = {
+      {"the link is pointed elsewhere", "link", "found",
+       [](const TempFolder& home) {
+         fs::create_directory(home / "other");
+         fs::create_directory_symlink(home / "other", home / "link.new");
+         fs::rename(home / "link.new", home / "link");
+       },
+       "other"},
+      {"the folder above is renamed, and another put in its place", "above/data", "moved/data",
+       [](const TempFolder& home) {
+         fs::rename(home / "above", home / "moved");
+         fs::create_directories(home / "above/data");
+       },
+       "above/data"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    TempFolder home;
+    fs::create_directories(home / "found");
+    fs::create_directories(home / "above/data");
+    fs::create_directory_symlink(home / "found", home / "link");
+    HandToOrdinaryUser(home.Path());
+    EXPECT_EQ(
+        AsOrdinaryUser([&] { return LaunchAndPlay(home / test.given, [&] { test.change(home); }); }, kLongestLaunch),
+        0);
+    EXPECT_TRUE(fs::is_empty(home / test.later));
+    const std::string found = home / test.found;
+    for (const char* file : {"prefs.db", "prefs.good.db", "credentials.dat", "credentials.key", "apilog.txt",
+                             "analytics.log", "PvpStatistics.dat"}) {
+      EXPECT_TRUE(Files::Exists(found + "/" + file)) << file;
+    }
+    if (Files::Exists(found + "/prefs.db")) {
+      EXPECT_EQ(PrefDatabase::Read(found + "/prefs.db").at("coins"), PrefValue(5));
+    }
+  }
+}
+
 TEST(DataFolderTest, AChosenFolderThatOthersMayChangeIsRefusedAndKeepsItsRights) {
   // A group's write, which is safe where the group is its owner's alone, is tried with the test's own accounts.
   for (const mode_t rights : {0777, 0702}) {
@@ -222,7 +273,8 @@ TEST(DataFolderTest, TheGamesOwnFolderBecomesTheOwnersAlone) {
   {
     const Device device({});
     EXPECT_EQ(Rights(folder), 0700);
-    EXPECT_EQ(device.DataPath("prefs.db"), folder + "/prefs.db");
+    EXPECT_EQ(device.ShownDataFolder(), folder);
+    EXPECT_TRUE(SameFile(device.DataPath("emberwake.lock"), folder + "/emberwake.lock"));
   }
   before ? setenv("XDG_DATA_HOME", saved.c_str(), 1) : unsetenv("XDG_DATA_HOME");
 }

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/storage/folder_lock.h"
 #include "support/ordinary_user.h"
@@ -48,23 +50,28 @@ struct Outcome {
   std::string errors;
 };
 
-/// The real program as the ordinary user on the folder, with nothing to do: its exit status and standard error.
-Outcome PlaytestOn(const OrdinaryFolder& folder) {
-  const std::string errors = folder.home / "errors";
-  const std::string program = ProgramFolder() + "/playtest";
+/// One of the real programs as the ordinary user, started in `home` with `--data data`, with nothing to do: its exit
+/// status and standard error.
+Outcome RunOn(const std::string& name, const TempFolder& home, const std::string& data) {
+  const std::string errors = home / "errors";
+  const std::string program = ProgramFolder() + "/" + name;
   const auto status = AsOrdinaryUser(
       [&] {
         const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int nothing = open("/dev/null", O_RDONLY);
         if (file < 0 || nothing < 0 || dup2(file, STDERR_FILENO) < 0 || dup2(nothing, STDIN_FILENO) < 0) return 3;
-        execl(program.c_str(), program.c_str(), "--data", folder.path.c_str(), nullptr);
+        if (chdir(home.Path().c_str()) != 0) return 3;
+        execl(program.c_str(), program.c_str(), "--data", data.c_str(), nullptr);
         return 127;
       },
       kLongestLaunch);
   std::ostringstream text;
   text << std::ifstream(errors).rdbuf();
+  std::filesystem::remove(errors);
   return {status, text.str()};
 }
+
+Outcome PlaytestOn(const OrdinaryFolder& folder) { return RunOn("playtest", folder.home, folder.path); }
 
 TEST(FolderRightsTest, AChosenFolderThatItsOwnerCannotReadIsRefusedInOneLineAndNeverShared) {
   for (const mode_t rights : {0333, 0300}) {
@@ -161,6 +168,58 @@ TEST(FolderRightsTest, AChosenFolderUnderOneThatOthersMayChangeIsRefusedUnlessTh
       // The game's own folder is its owner's to place.
       EXPECT_NO_THROW(FolderLock(given, FolderLock::Owner::Game));
     }
+  }
+}
+
+TEST(FolderRightsTest, EveryFolderThatHoldsALinkOnTheWayIsCheckedAsThoseOnTheRealPathAre) {
+  // In the player's home: "private", theirs alone; "open", with the case's rights, which holds "link" to "private", a
+  // folder "real" and "theirs", a link to "private" that another user owns; and "chain", a link to "open/link".
+  struct Case {
+    const char* what;
+    mode_t open;
+    const char* data;
+    const char* refusal;  // Or none when the data folder is taken.
+  };
+  const Case cases[] = {
+      {"a link in a folder that others may change", 0777, "open/link", "the folder {}/open above it may be changed"},
+      {"a folder there", 0777, "open/real", "the folder {}/open above it may be changed"},
+      {"a link there that leads on through a second", 0777, "chain", "the folder {}/open above it may be changed"},
+      {"a chain of links in folders of the player's", 0755, "chain", nullptr},
+      {"a link of the player's in a sticky folder, as in /tmp", 01777, "open/link", nullptr},
+      {"another user's link in a sticky folder", 01777, "open/theirs",
+       "the link {}/open/theirs in a sticky folder belongs to another user"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const TempFolder home;
+    const std::string real = std::filesystem::canonical(home.Path());
+    for (const char* folder : {"private", "open", "open/real"}) std::filesystem::create_directory(home / folder);
+    std::filesystem::create_directory_symlink(real + "/private", home / "open/link");
+    std::filesystem::create_directory_symlink(real + "/private", home / "open/theirs");
+    std::filesystem::create_directory_symlink("open/link", home / "chain");
+    HandToOrdinaryUser(home.Path());
+    constexpr uid_t kAnotherUser = kOrdinaryUser - 1;
+    ASSERT_EQ(lchown((home / "open/theirs").c_str(), kAnotherUser, kAnotherUser), 0);
+    chmod((home / "open").c_str(), test.open);
+
+    if (!test.refusal) {
+      const Outcome playtest = RunOn("playtest", home, test.data);
+      EXPECT_EQ(playtest.status, 0) << playtest.errors;
+      EXPECT_TRUE(Files::Exists(home / "private/emberwake.lock"));
+      continue;
+    }
+    // Both programs refuse, before the window opens.
+    for (const char* program : {"playtest", "emberwake"}) {
+      SCOPED_TRACE(program);
+      const Outcome outcome = RunOn(program, home, test.data);
+      EXPECT_EQ(outcome.status, 1);
+      EXPECT_THAT(outcome.errors, AllOf(StartsWith(fmt::format("{}: --data {}: ", program, test.data)),
+                                        HasSubstr(fmt::format(fmt::runtime(test.refusal), real))));
+      EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    }
+    // Nothing was made or written where the links lead.
+    EXPECT_TRUE(std::filesystem::is_empty(home / "private"));
+    EXPECT_TRUE(std::filesystem::is_empty(home / "open/real"));
   }
 }
 

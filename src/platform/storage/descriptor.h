@@ -14,7 +14,9 @@ class Descriptor {
  public:
   static constexpr mode_t kPrivate = 0600;
 
-  Descriptor(const std::string& path, int flags) : number(Open(path, flags)) {}
+  Descriptor(const std::string& path, int flags) : number(Open(AT_FDCWD, path, flags)) {}
+  /// The name in the folder that `folder` holds open, as openat finds it.
+  Descriptor(int folder, const std::string& name, int flags) : number(Open(folder, name, flags)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
@@ -24,8 +26,8 @@ class Descriptor {
   const int number;
 
  private:
-  static int Open(const std::string& path, int flags) {
-    const int opened = open(path.c_str(), flags | O_CLOEXEC, kPrivate);
+  static int Open(int folder, const std::string& path, int flags) {
+    const int opened = openat(folder, path.c_str(), flags | O_CLOEXEC, kPrivate);
     if (opened < 0 || !(flags & O_CREAT) || fchmod(opened, kPrivate) == 0) return opened;
     const int error = errno;
     close(opened);

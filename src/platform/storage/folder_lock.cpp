@@ -5,51 +5,30 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/storage/drafts.h"
 #include "platform/storage/folder_rights.h"
+#include "platform/storage/folder_walk.h"
 #include "platform/storage/game_files.h"
 #include "platform/storage/private_files.h"
 
 namespace ember {
 namespace {
 
-/// Others who may change a folder above the chosen one could move it away once checked and put a folder of theirs in
-/// its place, to be given the game's files. In a sticky folder, as /tmp, they may move only what is theirs. The folders
-/// are those of the real path, where the links lead, and are checked before the data folder is made in one of them.
-void RefuseChangeableFoldersAbove(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path real = RealPath(path, error);
-  if (error) throw std::runtime_error(fmt::format("--data {}: cannot open the folder: {}", path, error.message()));
-  for (std::filesystem::path above = real; above != above.root_path();) {
-    above = above.parent_path();
-    struct stat status {};
-    // One that is not there yet is made its owner's alone.
-    if (stat(above.c_str(), &status) != 0) {
-      const int reason = errno;
-      if (reason == ENOENT) continue;
-      throw std::runtime_error(fmt::format("--data {}: cannot open the folder {} above it: {}", path, above.string(),
-                                           std::strerror(reason)));
-    }
-    const OtherChangers changers = OtherChangersOf(status, Place::Above);
-    if (changers == OtherChangers::None) continue;
-    throw std::runtime_error(
-        fmt::format("--data {}: the folder {} above it {}, who could put a folder of theirs in its "
-                    "place",
-                    path, above.string(),
-                    changers == OtherChangers::Owner ? "belongs to another user" : "may be changed by other users"));
-  }
-}
+/// Until the data folder is there, the number that FolderLock::Reach names holds a folder in which, as in a missing
+/// one, nothing is found and nothing can be made: the list of this process's descriptors, whose names are numbers.
+constexpr const char* kMissingFolder = "/proc/self/fdinfo";
 
-/// An earlier start made it under the umask, or its owner took even their own rights from it. Done by path, as a
-/// folder that its owner may not read cannot be opened to be changed.
-void KeepGamesFolderPrivate(const std::string& path) {
+/// An earlier start made it under the umask, or its owner took even their own rights from it. Changed by the way
+/// through the descriptor, as a folder that its owner may not read cannot be opened to be changed.
+void KeepGamesFolderPrivate(const Descriptor& folder, const std::string& path) {
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0 || (status.st_mode & ALLPERMS) == Files::kPrivateFolder) return;
-  if (chmod(path.c_str(), Files::kPrivateFolder) != 0) {
+  if (fstat(folder.number, &status) != 0 || (status.st_mode & ALLPERMS) == Files::kPrivateFolder) return;
+  if (chmod(PathThrough(folder.number).c_str(), Files::kPrivateFolder) != 0) {
     Log::Warning("Cannot keep the data folder {} private: {}", path, std::strerror(errno));
   }
 }
@@ -121,43 +100,58 @@ int Take(int descriptor) { return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 
 /// Keeps other instances out, and then clears away the drafts of an earlier run. The folder is locked too where the
 /// disk allows, which keeps out an earlier version, as that locks only the folder, and an instance that could not make
 /// the lock's file.
-void Lock(const Descriptor& folder, std::optional<Descriptor>& file, const std::string& path) {
+void Lock(const Descriptor& folder, std::optional<Descriptor>& file, const std::string& reach,
+          const std::string& path) {
   const int onFolder = Take(folder.number);
-  if (onFolder == 0) GiveLockFileItsOwn(file, path);
+  if (onFolder == 0) GiveLockFileItsOwn(file, reach);
   const int onFile = file ? Take(file->number) : onFolder;
   if (onFolder == EWOULDBLOCK || onFile == EWOULDBLOCK) throw FolderInUse(path);
-  if (onFolder == 0 || onFile == 0) return RemoveDrafts(path);
+  if (onFolder == 0 || onFile == 0) return RemoveDrafts(reach);
   // Without the lock another instance may be writing the drafts, which therefore stay.
   Log::Warning("Cannot lock the data folder {}, so another Emberwake may use it at the same time: {}", path,
                std::strerror(onFile));
 }
 
-/// Whether the folder is there, made now or before.
-bool Make(const std::string& path) {
-  const std::error_code error = Files::CreateFolder(path);
-  if (error == std::errc::not_a_directory || error == std::errc::file_exists) {
-    throw std::runtime_error(fmt::format("--data {}: expected a folder", path));
-  }
-  if (error) Log::Error("Cannot create the data folder {}: {}", path, error.message());
-  return !error;
-}
-
 }  // namespace
 
-FolderLock::FolderLock(const std::string& folder, Owner owner) {
-  if (owner == Owner::Player) RefuseChangeableFoldersAbove(folder);
-  const bool made = Make(folder);
-  if (owner == Owner::Game) KeepGamesFolderPrivate(folder);
-
-  descriptor.emplace(folder, O_RDONLY | O_DIRECTORY);
-  // A folder that could not be made holds nothing, and the game plays on without saving.
-  if (descriptor->number < 0 && made) RefuseUnopened(folder, owner, errno);
-  if (descriptor->number >= 0) {
-    if (owner == Owner::Player) RefuseChangeableFolder(*descriptor, folder);
-    OpenLockFile(lockFile, folder);
-    Lock(*descriptor, lockFile, folder);
+FolderLock::FolderLock(const std::string& folder, Owner owner)
+    : folder(folder), owner(owner), descriptor(kMissingFolder, O_PATH | O_DIRECTORY), shown(Reach(), folder) {
+  try {
+    Hold(*WalkToFolder(folder, owner == Owner::Player));
+  } catch (const FolderUnmade& error) {
+    // A folder that could not be made holds nothing, and the game plays on without saving until it is there.
+    Log::Error("{}", error.what());
+    trouble = error.what();
   }
-  KeepGameFilesPrivate(folder);
 }
+
+void FolderLock::Hold(const Descriptor& found) {
+  if (owner == Owner::Game) KeepGamesFolderPrivate(found, folder);
+  const Descriptor opened(PathThrough(found.number), O_RDONLY | O_DIRECTORY);
+  if (opened.number < 0) RefuseUnopened(folder, owner, errno);
+  if (owner == Owner::Player) RefuseChangeableFolder(opened, folder);
+  const std::string way = PathThrough(opened.number);
+  const ShownFolder named(way, folder);
+  OpenLockFile(lockFile, way);
+  Lock(opened, lockFile, way, folder);
+  KeepGameFilesPrivate(way);
+  // The files were given the way through the number of Reach at launch, which leads to the folder from now on. The
+  // lock on the folder goes with it.
+  if (dup3(opened.number, descriptor.number, O_CLOEXEC) < 0) RefuseUnopened(folder, owner, errno);
+  held = true;
+}
+
+void FolderLock::Retry() {
+  if (held) return;
+  try {
+    Hold(*WalkToFolder(folder, owner == Owner::Player));
+  } catch (const std::runtime_error& error) {
+    lockFile.reset();
+    // Told once, as it is tried again and again.
+    if (std::exchange(trouble, error.what()) != error.what()) Log::Error("{}", error.what());
+  }
+}
+
+std::string FolderLock::Reach() const { return PathThrough(descriptor.number); }
 
 }  // namespace ember

@@ -212,6 +212,30 @@ int Close(sqlite3* connection) {
   return sqlite3_close(connection);
 }
 
+/// SQLite's way to the disk, with each path kept as it is given. SQLite would resolve the links on a path itself and
+/// open the files by where they led then, while the data folder is reached through a descriptor that the game holds on
+/// it, as /proc/self/fd/N (PathThrough), which the kernel must resolve to that folder at each open.
+/// SQLITE_OPEN_NOFOLLOW still refuses a symbolic link at the file's own name; the folders above it may rightly be
+/// links.
+struct PathKeepingVfs {
+  sqlite3_vfs vfs;
+
+  static int FullPathname(sqlite3_vfs* /*vfs*/, const char* name, int size, char* out) {
+    std::error_code unknown;
+    const std::string full = std::filesystem::absolute(name, unknown);
+    if (unknown || full.size() >= static_cast<size_t>(size)) return SQLITE_CANTOPEN;
+    std::memcpy(out, full.c_str(), full.size() + 1);
+    struct stat file {};
+    return lstat(out, &file) == 0 && S_ISLNK(file.st_mode) ? SQLITE_OK_SYMLINK : SQLITE_OK;
+  }
+
+  PathKeepingVfs(const char* baseName, const char* name) : vfs(*sqlite3_vfs_find(baseName)) {
+    vfs.zName = name;
+    vfs.xFullPathname = FullPathname;
+    sqlite3_vfs_register(&vfs, 0);
+  }
+};
+
 /// SQLite's way to the disk for a read, which needs neither to write nor to delete: it sees no rollback journal, which
 /// a read could not roll back and SQLite would open whatever its kind, and it deletes nothing, where SQLite would
 /// delete a log that it takes for stale. Otherwise it is the way it stands on.
@@ -239,9 +263,11 @@ struct ReadingVfs {
   }
 };
 
-void RegisterReadingVfs() {
-  static ReadingVfs locking("unix", "ember-read");
-  static ReadingVfs unlocked("unix-none", "ember-read-none");
+void RegisterOwnVfs() {
+  static PathKeepingVfs keeping("unix", "ember");
+  static PathKeepingVfs unlockedKeeping("unix-none", "ember-none");
+  static ReadingVfs locking("ember", "ember-read");
+  static ReadingVfs unlocked("ember-none", "ember-read-none");
 }
 
 ReadWay WayToRead(const std::string& path) {
@@ -266,9 +292,9 @@ constexpr std::string_view ModeOf(ReadWay way) {
   return "";
 }
 
-constexpr std::string_view kWriteMode = "mode=rw";
+constexpr std::string_view kWriteMode = "mode=rw&vfs=ember";
 /// For a file just made, empty, that Create fills.
-constexpr std::string_view kMakeMode = "mode=rwc";
+constexpr std::string_view kMakeMode = "mode=rwc&vfs=ember";
 
 bool HoldsALog(const std::string& path) {
   struct stat log {};
@@ -279,22 +305,15 @@ void RemoveSideFiles(const std::string& path) {
   ForEachSideFile(path, [](const std::string& side) { unlink(side.c_str()); });
 }
 
-/// SQLITE_OPEN_NOFOLLOW refuses a link anywhere in the path, and the folders above the file may rightly be links.
-std::string InRealFolder(const std::string& path) {
-  const std::filesystem::path file(path);
-  std::error_code unresolved;
-  const auto folder = std::filesystem::canonical(file.has_parent_path() ? file.parent_path() : ".", unresolved);
-  return unresolved ? path : (folder / file.filename()).string();
-}
-
 }  // namespace
 
 PrefDatabase::PrefDatabase(const std::string& path, std::string_view mode)
     : path(path), mode(mode), connection(nullptr, Close) {
   CheckBeforeOpening(path, mode == kMakeMode);
   if (!mode.starts_with("mode=ro")) TakeOwnNames(path);
+  RegisterOwnVfs();
   sqlite3* handle = nullptr;
-  const std::string uri = fmt::format("file:{}?{}", PercentEncode(InRealFolder(path)), mode);
+  const std::string uri = fmt::format("file:{}?{}", PercentEncode(path), mode);
   constexpr int kFlags = SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
   const int code = sqlite3_open_v2(uri.c_str(), &handle, kFlags, nullptr);
   connection.reset(handle);
@@ -328,7 +347,6 @@ PrefDatabase::PrefDatabase(const std::string& path) : PrefDatabase(path, kWriteM
 }
 
 PrefContents PrefDatabase::ReadContents(const std::string& path, ReadWay way) {
-  RegisterReadingVfs();
   PrefDatabase database(path, ModeOf(way));
   // Set before the first read, this keeps SQLite from ever opening the index file.
   if (way == ReadWay::MemoryIndex) Execute(database.connection.get(), "PRAGMA locking_mode = EXCLUSIVE");

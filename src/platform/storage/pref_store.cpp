@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/paths.h"
 #include "platform/storage/game_files.h"
 
 namespace ember {
@@ -268,7 +269,8 @@ void PrefStore::RepairFile() {
   PrefTable made = values;
   if (namesWhereTheyGo) {
     std::string names;
-    for (const auto& move : moves) names += move.second + "\n";
+    // As the player knows the folder, which the game may reach by another way in a later run.
+    for (const auto& move : moves) names += AsShown(move.second) + "\n";
     made.insert_or_assign(std::string(kSetAsideKey), names);
   }
   std::error_code reportedByCreate;
