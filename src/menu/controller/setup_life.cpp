@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "battle/sound/music.h"
 #include "engine/core.h"
 #include "engine/render/frame.h"
@@ -20,6 +24,10 @@ constexpr const char* kGodModeKey = "godMode";
 constexpr const char* kAdventureGodModeKey = "adventureGodMode";
 constexpr int kShopVideos = 5;
 constexpr int kHousekeepingFrames = 10;
+/// The commands that open the garage, from the map or on the way back from a test flight that began in it.
+constexpr std::string_view kGarageCommands[] = {
+    "StartGarage",           "StartDroneGarage",           "StartShieldGarage",
+    "Advanture_StartGarage", "Advanture_StartDroneGarage", "Advanture_StartShieldGarage"};
 
 /// What the last controller kept across scenes.
 PerRun<std::vector<Ref<Object>>> keptObjects;
@@ -72,10 +80,11 @@ void setup::OnEnable() {
   adventure_lastIndex = 0;
   hideHeader();
   // The ways back to the map belong to the screen that the map asked this start for, whose command a due reward drops.
-  // Any other start, such as after a test flight in a garage that the map opened, shows no screen of the map's.
+  // Any other start, such as the home screen that pause's HOME leads to from a flight begun in the map's garage, shows
+  // no screen of the map's.
   const std::string command = newDay ? "" : Prefs::GetString(MenuMessage::kKey);
   if (command != "StartSpin") isAdventureToSpin = false;
-  if (command.find("Garage") == std::string::npos) isAdventureToGarage = false;
+  if (std::ranges::find(kGarageCommands, command) == std::end(kGarageCommands)) isAdventureToGarage = false;
   if (!isAdventureToSpin) ShowHeaderSoon();
   if (playerStars) playerStars->text = std::to_string(adventure::TotalStars());
   EMBER_LOG_DEBUG("*** Lock System Action Message: {}", *lockSystemActionMessage);
